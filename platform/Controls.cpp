@@ -1,0 +1,99 @@
+#include "Controls.h"
+
+#include "Exceptions.h"
+#include "TForm.h"
+
+int LayoutContext::Scale(long long v) const {
+  if (scaleNumerator == scaleDenominator) return static_cast<int>(v);
+  // Rounded to nearest, as the class library's MulDiv does.
+  long long n = v * scaleNumerator;
+  long long half = scaleDenominator / 2;
+  return static_cast<int>(n >= 0 ? (n + half) / scaleDenominator : (n - half) / scaleDenominator);
+}
+
+void LayoutContext::Fail(const LayoutProperty& p, const std::string& what) const {
+  throw EReadError(source + ":" + std::to_string(p.line) + ": " + p.name + ": " + what);
+}
+
+int LayoutContext::Number(const LayoutProperty& p) const {
+  if (p.value.kind != LayoutValue::Number) Fail(p, "expects a whole number");
+  return static_cast<int>(p.value.number);
+}
+
+bool LayoutContext::Boolean(const LayoutProperty& p) const {
+  if (p.value.kind == LayoutValue::Word && p.value.text == "True") return true;
+  if (p.value.kind == LayoutValue::Word && p.value.text == "False") return false;
+  Fail(p, "expects True or False");
+}
+
+std::string LayoutContext::String(const LayoutProperty& p) const {
+  if (p.value.kind != LayoutValue::String) Fail(p, "expects a string in quotation marks");
+  return p.value.text;
+}
+
+std::string LayoutContext::Word(const LayoutProperty& p) const {
+  if (p.value.kind != LayoutValue::Word) Fail(p, "expects a name");
+  return p.value.text;
+}
+
+TColor LayoutContext::Color(const LayoutProperty& p) const {
+  static const struct {
+    const char* name;
+    TColor color;
+  } colors[] = {{"clBlack", clBlack},         {"clWhite", clWhite},
+                {"clYellow", clYellow},       {"clWindowText", clWindowText},
+                {"clBtnFace", clBtnFace},     {"clBtnShadow", clBtnShadow},
+                {"clBtnText", clBtnText},     {"clBtnHighlight", clBtnHighlight},
+                {"clGradientInactiveCaption", clGradientInactiveCaption}};
+  std::string name = Word(p);
+  for (const auto& c : colors)
+    if (name == c.name) return c.color;
+  Fail(p, "unknown colour " + name);
+}
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  Invalidate();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Invalidate();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  Invalidate();
+}
+
+void TControl::Invalidate() {
+  if (parent_ && IsGraphic()) parent_->InvalidateRect(BoundsRect());
+}
+
+bool TControl::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
+  if (p.name == "Left") {
+    left_ = context.Scale(context.Number(p));
+  } else if (p.name == "Top") {
+    top_ = context.Scale(context.Number(p));
+  } else if (p.name == "Width") {
+    width_ = context.Scale(context.Number(p));
+  } else if (p.name == "Height") {
+    height_ = context.Scale(context.Number(p));
+  } else if (p.name == "Visible") {
+    visible_ = context.Boolean(p);
+  } else if (p.name == "Enabled") {
+    enabled_ = context.Boolean(p);
+  } else if (p.name == "Cursor") {
+    std::string c = context.Word(p);
+    if (c == "crHandPoint") Cursor = crHandPoint;
+    else if (c == "crDefault") Cursor = crDefault;
+    else if (c == "crArrow") Cursor = crArrow;
+    else context.Fail(p, "unknown cursor " + c);
+  } else {
+    return false;
+  }
+  return true;
+}

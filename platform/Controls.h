@@ -1,0 +1,81 @@
+// Controls: the common base, and graphic controls that the form paints itself.
+#pragma once
+
+#include <string>
+
+#include "Classes.h"
+#include "LayoutReader.h"
+
+class QPainter;
+class TForm;
+
+enum TFontCharset { DEFAULT_CHARSET = 1, RUSSIAN_CHARSET = 204 };
+
+struct TFont {
+  std::string Name = "Tahoma";
+  int Height = -11;  // negative: the character (em) height in pixels
+  bool Bold = false;
+  TColor Color = clWindowText;
+  int Charset = DEFAULT_CHARSET;
+  bool operator==(const TFont&) const = default;
+};
+
+// What a control needs while its layout properties are applied.
+struct LayoutContext {
+  int scaleNumerator = 13;  // the window font's measured text height
+  int scaleDenominator = 13;  // the layout's stored text height
+  int Scale(long long v) const;
+  [[noreturn]] void Fail(const LayoutProperty& p, const std::string& what) const;
+  int Number(const LayoutProperty& p) const;
+  bool Boolean(const LayoutProperty& p) const;
+  std::string String(const LayoutProperty& p) const;
+  std::string Word(const LayoutProperty& p) const;
+  TColor Color(const LayoutProperty& p) const;
+  std::string source;
+};
+
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* owner);
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+  virtual void SetBounds(int left, int top, int width, int height);
+  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+  TCursor Cursor = crDefault;
+  TNotifyEvent OnClick;
+
+  TForm* Parent() const { return parent_; }
+  virtual void SetParent(TForm* form) { parent_ = form; }
+
+  // Applies one layout property; returns false when this class has no such property.
+  virtual bool SetProperty(const LayoutProperty& p, const LayoutContext& context);
+  // Called once the whole layout has been read.
+  virtual void Loaded() {}
+  // True for controls that the form paints and hit-tests itself.
+  virtual bool IsGraphic() const { return false; }
+  virtual void Paint(QPainter&) {}
+
+  void Invalidate();
+
+ protected:
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TForm* parent_ = nullptr;
+};
+
+class TGraphicControl : public TControl {
+ public:
+  using TControl::TControl;
+  bool IsGraphic() const override { return true; }
+};

@@ -1,0 +1,39 @@
+#include "ErrorText.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+std::string MessageWithPeriod(const std::string& message) {
+  if (message.empty()) return message;
+  // Every byte of a multi-byte character lies above '.', as every ANSI letter does.
+  if (static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
+std::string SystemErrorText(const char* className, const std::string& moduleName,
+                            std::uintptr_t offset, const std::string& message) {
+  char address[32];
+  std::snprintf(address, sizeof address, "%08lX", static_cast<unsigned long>(offset & 0xFFFFFFFFu));
+  std::string period = (!message.empty() && message.back() != '.') ? "." : "";
+  return std::string("Exception ") + className + " in module " + moduleName + " at " + address +
+         ".\r\n" + message + period + "\r\n";
+}
+
+CodeLocation LocateCode(const void* address) {
+  CodeLocation where;
+  Dl_info info{};
+  if (address && dladdr(address, &info) && info.dli_fbase) {
+    where.offset = reinterpret_cast<std::uintptr_t>(address) -
+                   reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    std::string path = info.dli_fname ? info.dli_fname : "";
+    if (path.empty()) {  // the main program's own entry carries no name
+      char exe[4096];
+      ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+      if (n > 0) path.assign(exe, static_cast<size_t>(n));
+    }
+    where.module = path.substr(path.find_last_of('/') + 1);
+  }
+  return where;
+}

@@ -1,0 +1,21 @@
+// The wording of the two error boxes.
+#pragma once
+
+#include <string>
+
+#include "Exceptions.h"
+
+// The message as the error box shows it: a period is added when the message is not empty and
+// its last character's code lies above that of the period.
+std::string MessageWithPeriod(const std::string& message);
+
+// "Exception <class> in module <module> at <offset>.\r\n<message><period>\r\n"
+std::string SystemErrorText(const char* className, const std::string& moduleName,
+                            std::uintptr_t offset, const std::string& message);
+
+// The module file name and the offset of `address` inside it.
+struct CodeLocation {
+  std::string module;
+  std::uintptr_t offset = 0;
+};
+CodeLocation LocateCode(const void* address);

@@ -1,0 +1,117 @@
+#include "Program.h"
+
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "ApplicationTitle.h"
+#include "ErrorText.h"
+#include "Exceptions.h"
+#include "MessageBox.h"
+#include "ProgramIcon.h"
+#include "ShellExecute.h"
+#include "TApplication.h"
+
+namespace {
+
+// The toolkit keeps references to these for its whole life; no user argument reaches it.
+int toolkitArgc = 1;
+std::string toolkitProgram;
+char* toolkitArgv[] = {nullptr, nullptr};
+
+std::unique_ptr<QApplication> toolkit;
+
+bool UsesX11() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
+}
+
+// Checks that an X server answers, and says so in one line when none does; the toolkit would
+// abort instead. The probe connection stays open until the toolkit has its own, so that a
+// server with no other client does not reset in between.
+class DisplayProbe {
+ public:
+  DisplayProbe() {
+    if (!UsesX11()) return;
+    connection_ = xcb_connect(nullptr, nullptr);
+    ok_ = !xcb_connection_has_error(connection_);
+  }
+  ~DisplayProbe() {
+    if (connection_) xcb_disconnect(connection_);
+  }
+  DisplayProbe(const DisplayProbe&) = delete;
+  DisplayProbe& operator=(const DisplayProbe&) = delete;
+
+  bool Answered(const std::string& title) const {
+    if (ok_) return true;
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "%s: cannot open the X display \"%s\"; start it from a desktop session\n",
+                 title.c_str(), display ? display : "");
+    return false;
+  }
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+  bool ok_ = true;
+};
+
+int ReadShowCommand() {
+  const char* value = std::getenv(kShowCommandVariable);
+  int command = value ? std::atoi(value) : SW_SHOWDEFAULT;
+  unsetenv(kShowCommandVariable);  // it was meant for this program, not for the ones it starts
+  return command;
+}
+
+}  // namespace
+
+ClassLibrary::ClassLibrary() {
+  if (UsesX11()) setenv("QT_QPA_PLATFORM", "xcb", 0);
+  // The layouts scale themselves by the window font's text height; the toolkit must not scale
+  // them again by the screen's device pixel ratio.
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  int showCommand = ReadShowCommand();
+  Application = new TApplication();
+  Application->ShowCommand = showCommand;
+  QApplication::setStyle("Fusion");
+  toolkitProgram = ModuleFileName();
+  toolkitArgv[0] = toolkitProgram.data();
+  toolkit = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
+  // The title is the class name the task bar groups the program's windows by.
+  QApplication::setApplicationName(QString::fromStdString(Application->Title));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(ProgramIcon());
+}
+
+ClassLibrary::~ClassLibrary() {
+  delete Application;
+  Application = nullptr;
+  toolkit.reset();
+}
+
+int RunProgram(const std::function<void()>& programBlock) {
+  auto probe = std::make_unique<DisplayProbe>();
+  if (!probe->Answered(ApplicationTitleFromPath(ModuleFileName()))) return 1;
+  ClassLibrary library;
+  probe.reset();
+  try {
+    programBlock();
+    return 0;
+  } catch (const Exception& e) {
+    CodeLocation where = LocateCode(e.Address());
+    MessageBoxA(nullptr, SystemErrorText(e.ClassName(), where.module, where.offset, e.Message).c_str(),
+                "Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  } catch (const std::exception& e) {
+    CodeLocation where = LocateCode(__builtin_return_address(0));
+    MessageBoxA(nullptr, SystemErrorText("Exception", where.module, where.offset, e.what()).c_str(),
+                "Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  }
+  return 1;
+}

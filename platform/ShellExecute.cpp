@@ -1,0 +1,86 @@
+#include "ShellExecute.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DetachedProcess.h"
+#include "MessageBox.h"
+#include "ProgramLocator.h"
+
+namespace {
+
+// The desktop's opener for folders, documents and web addresses.
+constexpr const char* kOpener = "xdg-open";
+// The browser's name, which stands for the desktop's default browser where no such program is.
+constexpr const char* kBrowserName = "iexplore";
+
+std::string CurrentDirectory() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? buffer : ".";
+}
+
+HINSTANCE Fail(HWND owner, const std::string& file, HINSTANCE code, const std::string& why) {
+  std::string text;
+  if (code == SE_ERR_FNF)
+    text = "Cannot find \"" + file + "\". Make sure the name is typed correctly, then try again.";
+  else if (code == SE_ERR_NOASSOC)
+    text = "No program is set up to open \"" + file + "\".";
+  else
+    text = "Cannot start \"" + file + "\": " + why + ".";
+  MessageBoxA(owner, text.c_str(), file.c_str(), MB_OK | MB_ICONERROR);
+  return code;
+}
+
+HINSTANCE ResultOfStart(HWND owner, const std::string& file, int error) {
+  switch (error) {
+    case 0: return 42;
+    case ENOENT: return Fail(owner, file, SE_ERR_FNF, "");
+    case EACCES:
+    case EPERM: return Fail(owner, file, SE_ERR_ACCESSDENIED, std::strerror(error));
+    case ENOMEM: return Fail(owner, file, SE_ERR_OOM, std::strerror(error));
+    default: return Fail(owner, file, ERROR_BAD_FORMAT, std::strerror(error));
+  }
+}
+
+}  // namespace
+
+HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters,
+                        LPCSTR directory, INT showCommand) {
+  std::string name = file ? file : "";
+  if (operation && std::strcmp(operation, "open") != 0)
+    return Fail(owner, name, SE_ERR_NOASSOC, "");
+  std::string folder = directory && *directory ? directory : CurrentDirectory();
+  const char* pathVariable = std::getenv("PATH");
+  std::string searchPath = pathVariable ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
+  std::vector<std::string> environment{std::string(kShowCommandVariable) + "=" +
+                                       std::to_string(showCommand)};
+  std::string startIn = directory && *directory ? directory : "";
+
+  LocatedFile target = LocateFile(name, folder, searchPath);
+  std::vector<std::string> arguments;
+  if (target.kind == LocatedFile::NotFound && name == kBrowserName) {
+    target = LocateFile(kOpener, folder, searchPath);  // the default browser, by the address
+    if (target.kind != LocatedFile::Program) return Fail(owner, name, SE_ERR_NOASSOC, "");
+    if (parameters && *parameters) arguments.emplace_back(parameters);
+    return ResultOfStart(owner, name, StartDetached(target.path, arguments, startIn, environment));
+  }
+  switch (target.kind) {
+    case LocatedFile::NotFound: return Fail(owner, name, SE_ERR_FNF, "");
+    case LocatedFile::Program:
+      if (parameters && *parameters) arguments.emplace_back(parameters);
+      return ResultOfStart(owner, name, StartDetached(target.path, arguments, startIn, environment));
+    case LocatedFile::Folder:
+    case LocatedFile::Document: {
+      LocatedFile opener = LocateFile(kOpener, folder, searchPath);
+      if (opener.kind != LocatedFile::Program) return Fail(owner, name, SE_ERR_NOASSOC, "");
+      arguments.push_back(target.path);
+      return ResultOfStart(owner, name, StartDetached(opener.path, arguments, startIn, environment));
+    }
+  }
+  return SE_ERR_FNF;
+}

@@ -1,0 +1,240 @@
+#include "TForm.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QScreen>
+
+#include "ControlFactory.h"
+#include "Exceptions.h"
+#include "FontFiles.h"
+#include "FormWindow.h"
+#include "Resources.h"
+#include "TApplication.h"
+#include "X11Window.h"
+
+namespace {
+
+// The window font's text height on this screen: the layout's font, at the screen's pixels per
+// inch, measured as the text-drawing call measures a line.
+int MeasuredTextHeight(const TFont& font, int designPixelsPerInch) {
+  int dpi = 96;
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    dpi = static_cast<int>(screen->logicalDotsPerInchY() + 0.5);
+  int em = (-font.Height * dpi + designPixelsPerInch / 2) / designPixelsPerInch;
+  return FontMetrics(font.Name, font.Bold).LineHeight(em);
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* owner, std::string layoutResource)
+    : TComponent(owner), layoutResource_(std::move(layoutResource)) {}
+
+TForm::~TForm() {
+  FreeComponents();  // the controls go before the window they are drawn on
+  controls_.clear();
+}
+
+QWidget* TForm::Window() const { return window_.get(); }
+
+HWND TForm::Handle() { return reinterpret_cast<HWND>(window_.get()); }
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (window_) window_->setWindowTitle(QString::fromStdString(caption_));
+}
+
+void TForm::ReadLayout() {
+  ResourceData data = FindResourceData(layoutResource_);
+  std::vector<LayoutObject> objects =
+      ParseLayout(std::string(reinterpret_cast<const char*>(data.data), data.size),
+                  layoutResource_);
+  LayoutContext context;
+  context.source = layoutResource_;
+  const LayoutObject& self = objects.front();
+  if (self.className != ClassName())
+    throw EReadError(layoutResource_ + ":" + std::to_string(self.line) + ": the window is " +
+                     self.className + ", not " + ClassName());
+  Name = self.name;
+  int designPixelsPerInch = 96, designTextHeight = 13;
+  for (const LayoutProperty& p : self.properties) {
+    if (p.name == "PixelsPerInch") designPixelsPerInch = context.Number(p);
+    else if (p.name == "TextHeight") designTextHeight = context.Number(p);
+    else ApplyFormProperty(p, context);
+  }
+  if (designPixelsPerInch <= 0 || designTextHeight <= 0)
+    throw EReadError(layoutResource_ + ": PixelsPerInch and TextHeight must be positive");
+  context.scaleNumerator = scaleNumerator_ = MeasuredTextHeight(Font, designPixelsPerInch);
+  context.scaleDenominator = designTextHeight;
+  clientWidth_ = context.Scale(clientWidth_);
+  clientHeight_ = context.Scale(clientHeight_);
+
+  window_ = std::make_unique<FormWindow>(this);
+  window_->setWindowTitle(QString::fromStdString(caption_));
+  for (size_t i = 1; i < objects.size(); ++i) CreateControl(objects[i], context);
+  for (const auto& [name, bind] : fields_)
+    if (!FindControl(name))
+      throw EReadError(layoutResource_ + ": the layout has no control \"" + name + "\"");
+  for (TControl* c : controls_) c->Loaded();
+
+  if (autoSize_ && !controls_.empty()) {  // the window takes the extent of its controls
+    clientWidth_ = clientHeight_ = 0;
+    for (TControl* c : controls_) {
+      clientWidth_ = std::max(clientWidth_, c->Left() + c->Width());
+      clientHeight_ = std::max(clientHeight_, c->Top() + c->Height());
+    }
+  }
+  window_->setFixedSize(clientWidth_, clientHeight_);
+  window_->move(left_, top_);
+}
+
+void TForm::ApplyFormProperty(const LayoutProperty& p, const LayoutContext& context) {
+  const std::string& n = p.name;
+  if (n == "Caption") caption_ = context.String(p);
+  else if (n == "Left") left_ = context.Number(p);
+  else if (n == "Top") top_ = context.Number(p);
+  else if (n == "ClientWidth") clientWidth_ = context.Number(p);
+  else if (n == "ClientHeight") clientHeight_ = context.Number(p);
+  else if (n == "Width" || n == "Height") context.Number(p);  // the outer size follows the frame
+  else if (n == "AutoSize") autoSize_ = context.Boolean(p);
+  else if (n == "Color") Color = context.Color(p);
+  else if (n == "Font.Name") Font.Name = context.String(p);
+  else if (n == "Font.Height") Font.Height = context.Number(p);
+  else if (n == "Font.Color") Font.Color = context.Color(p);
+  else if (n == "OnCreate") OnCreate = Method(p, context);
+  else context.Fail(p, std::string("unknown property of ") + ClassName());
+}
+
+TNotifyEvent TForm::Method(const LayoutProperty& p, const LayoutContext& context) const {
+  auto it = methods_.find(context.Word(p));
+  if (it == methods_.end())
+    context.Fail(p, std::string("no handler \"") + p.value.text + "\" in " + ClassName());
+  return it->second;
+}
+
+void TForm::CreateControl(const LayoutObject& object, const LayoutContext& context) {
+  if (FindControl(object.name))
+    throw EReadError(layoutResource_ + ":" + std::to_string(object.line) + ": a second \"" +
+                     object.name + "\"");
+  TControl* control = CreateControlOfClass(object.className, this);
+  if (!control)
+    throw EReadError(layoutResource_ + ":" + std::to_string(object.line) + ": unknown class " +
+                     object.className);
+  control->Name = object.name;
+  controls_.push_back(control);
+  control->SetParent(this);
+  for (const LayoutProperty& p : object.properties) {
+    if (p.name == "OnClick") control->OnClick = Method(p, context);
+    else if (!control->SetProperty(p, context))
+      context.Fail(p, std::string("unknown property of ") + control->ClassName());
+  }
+  auto field = fields_.find(object.name);
+  if (field != fields_.end() && !field->second(control))
+    throw EReadError(layoutResource_ + ":" + std::to_string(object.line) + ": \"" + object.name +
+                     "\" is not of the class that " + ClassName() + " declares");
+}
+
+TControl* TForm::FindControl(const std::string& name) const {
+  for (TControl* c : controls_)
+    if (c->Name == name) return c;
+  return nullptr;
+}
+
+void TForm::Show() {
+  SetX11Identity(window_.get(), Application ? Application->Title : std::string());
+  window_->show();
+}
+
+void TForm::Hide() { window_->hide(); }
+
+bool TForm::Visible() const { return window_ && window_->isVisible(); }
+
+void TForm::Close() {
+  if (modal_) ModalResult = mrCancel;
+  else if (Application && Application->MainForm() == this) Application->Terminate();
+  else Hide();
+}
+
+void TForm::CloseRequested() { Close(); }
+
+int TForm::ShowModal() {
+  if (Visible() || modal_ || !window_->isEnabled())
+    throw EInvalidOperation("Cannot make a visible window modal");
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  // Every other visible, enabled window of the program is disabled meanwhile.
+  QWidget* active = QApplication::activeWindow();
+  std::vector<QWidget*> disabled;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != window_.get() && w->isVisible() && w->isEnabled()) {
+      w->setEnabled(false);
+      disabled.push_back(w);
+    }
+  }
+  modal_ = true;
+  ModalResult = mrNone;
+  Show();
+  window_->raise();
+  window_->activateWindow();
+  while (ModalResult == mrNone) {
+    if (Application && Application->Terminated()) {
+      ModalResult = mrCancel;
+      break;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  Hide();
+  modal_ = false;
+  for (QWidget* w : disabled) w->setEnabled(true);
+  if (active && active != window_.get()) active->activateWindow();
+  return ModalResult;
+}
+
+void TForm::InvalidateRect(const TRect& r) {
+  if (window_) window_->update(r.Left, r.Top, r.Width(), r.Height());
+}
+
+TControl* TForm::ControlAtPos(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (c->IsGraphic() && c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y))
+      return c;
+  }
+  return nullptr;
+}
+
+TCursor TForm::CursorAt(int x, int y) const {
+  TControl* c = ControlAtPos(x, y);
+  return c ? c->Cursor : crDefault;
+}
+
+void TForm::MouseDown(int button, int x, int y, bool doubleClick) {
+  if (button != 1) return;  // only the left button clicks
+  captured_ = ControlAtPos(x, y);
+  // The second press of a double click is not a click: its release runs nothing.
+  clickPending_ = captured_ && !doubleClick;
+}
+
+void TForm::MouseUp(int button, int x, int y) {
+  if (button != 1 || !captured_) return;
+  TControl* control = captured_;
+  bool click = clickPending_ && control->BoundsRect().Contains(x, y);
+  captured_ = nullptr;
+  clickPending_ = false;
+  if (click && control->OnClick) Application->Dispatch(control->OnClick, control);
+}
+
+void TForm::PaintControls(QPainter& painter, const TRect& area) {
+  painter.fillRect(area.Left, area.Top, area.Width(), area.Height(),
+                   QColor::fromRgb(ColorToRGB(Color)));
+  for (TControl* c : controls_) {
+    if (!c->IsGraphic() || !c->Visible()) continue;
+    TRect b = c->BoundsRect();
+    if (b.Right <= area.Left || b.Left >= area.Right || b.Bottom <= area.Top ||
+        b.Top >= area.Bottom)
+      continue;
+    painter.save();
+    painter.setClipRect(b.Left, b.Top, b.Width(), b.Height(), Qt::IntersectClip);
+    c->Paint(painter);
+    painter.restore();
+  }
+}

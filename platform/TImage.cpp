@@ -1,0 +1,54 @@
+#include "TImage.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include "Resources.h"
+
+void TImage::LoadPicture(const std::string& resourceName) {
+  ResourceData data = FindResourceData(resourceName);
+  auto picture = std::make_unique<TJPEGImage>();
+  picture->LoadFromMemory(data.data, data.size, resourceName);
+  picture_ = std::move(picture);
+  drawn_ = TBitmap();
+  Invalidate();
+}
+
+TSize TImage::DrawnSize() const {
+  if (!picture_) return {0, 0};
+  if (!Proportional) return {picture_->Width(), picture_->Height()};
+  return ProportionalFit(picture_->Width(), picture_->Height(), width_, height_);
+}
+
+bool TImage::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
+  if (p.name == "Picture") {
+    LoadPicture(context.String(p));
+  } else if (p.name == "Proportional") {
+    Proportional = context.Boolean(p);
+  } else {
+    return TGraphicControl::SetProperty(p, context);
+  }
+  return true;
+}
+
+void TImage::SetBounds(int left, int top, int width, int height) {
+  if (width != width_ || height != height_) drawn_ = TBitmap();
+  TGraphicControl::SetBounds(left, top, width, height);
+}
+
+const TBitmap& TImage::Drawn() {
+  TSize size = DrawnSize();
+  if (picture_ && (drawn_.width != size.cx || drawn_.height != size.cy)) {
+    drawn_ = ScaleNearest(picture_->Bitmap(), size.cx, size.cy);
+  }
+  return drawn_;
+}
+
+void TImage::Paint(QPainter& painter) {
+  const TBitmap& bitmap = Drawn();
+  if (bitmap.Empty()) return;
+  // Only the drawn rectangle is painted; the rest of the box shows what lies beneath.
+  QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.get()), bitmap.width, bitmap.height,
+               bitmap.width * 4, QImage::Format_RGB32);
+  painter.drawImage(QPoint(left_, top_), image);
+}

@@ -1,0 +1,30 @@
+// A picture control: shows a JPEG picture by the proportional fit.
+#pragma once
+
+#include <memory>
+
+#include "Controls.h"
+#include "ProportionalFit.h"
+#include "TJPEGImage.h"
+
+class TImage : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  const char* ClassName() const override { return "TImage"; }
+
+  bool Proportional = false;
+
+  void LoadPicture(const std::string& resourceName);
+  const TJPEGImage* Picture() const { return picture_.get(); }
+  // The picture as drawn: its stored size fitted into the box.
+  TSize DrawnSize() const;
+
+  bool SetProperty(const LayoutProperty& p, const LayoutContext& context) override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void Paint(QPainter& painter) override;
+
+ private:
+  const TBitmap& Drawn();
+  std::unique_ptr<TJPEGImage> picture_;
+  TBitmap drawn_;  // the picture scaled to its drawn size, made at the first paint
+};

@@ -1,0 +1,34 @@
+// Reads the few tables of a TrueType font that text measurement needs, the way the Windows
+// text-drawing call measures: line height from the OS/2 win ascent and descent.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class TrueTypeFont {
+ public:
+  // `data` must outlive the object; raises EReadError when it is not a TrueType font.
+  TrueTypeFont(const unsigned char* data, std::size_t size);
+
+  int UnitsPerEm() const { return unitsPerEm_; }
+  int WinAscent() const { return winAscent_; }
+  int WinDescent() const { return winDescent_; }
+  int AverageCharWidth() const { return avgCharWidth_; }
+
+  // Pixel metrics for a font whose em height is `em` pixels, each rounded on its own.
+  int Ascent(int em) const { return Scaled(winAscent_, em); }
+  int Descent(int em) const { return Scaled(winDescent_, em); }
+  int LineHeight(int em) const { return Ascent(em) + Descent(em); }
+  int AverageWidth(int em) const { return Scaled(avgCharWidth_, em); }
+
+ private:
+  int Scaled(int units, int em) const;
+  const unsigned char* FindTable(const char* tag, std::size_t minimumSize) const;
+
+  const unsigned char* data_;
+  std::size_t size_;
+  int unitsPerEm_ = 0;
+  int winAscent_ = 0;
+  int winDescent_ = 0;
+  int avgCharWidth_ = 0;
+};

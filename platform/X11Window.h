@@ -1,0 +1,10 @@
+// What the X window system shows of a program beyond the window's caption.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+// Sets the window's icon name to the application title, so that task bars and icon boxes
+// show the program's title. Does nothing off X11.
+void SetX11Identity(QWidget* window, const std::string& title);

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Exceptions.h"
+#include "ProgramIcon.h"
+#include "Resources.h"
+#include "TJPEGImage.h"
+
+TEST(PictureDecode, SharedBackgroundDecodesAtItsStoredSize) {
+  ResourceData data = FindResourceData("art/background.jpg");
+  TJPEGImage picture;
+  picture.LoadFromMemory(data.data, data.size, "art/background.jpg");
+  EXPECT_EQ(picture.Width(), 1600);
+  EXPECT_EQ(picture.Height(), 960);
+  // Opaque pixels throughout, as the display copies them.
+  EXPECT_EQ(picture.Bitmap().Pixel(0, 0) >> 24, 0xFFu);
+  EXPECT_EQ(picture.Bitmap().Pixel(1599, 959) >> 24, 0xFFu);
+}
+
+TEST(PictureDecode, BrokenPicturesRaiseAnErrorNamingThem) {
+  ResourceData data = FindResourceData("art/background.jpg");
+  const std::string good(reinterpret_cast<const char*>(data.data), data.size);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"not a JPEG", "GIF89a this is not a jpeg at all"},
+      {"header only", good.substr(0, 200)},
+  };
+  for (const auto& c : cases) {
+    TJPEGImage picture;
+    try {
+      picture.LoadFromMemory(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(),
+                             "pictures/broken.jpg");
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_NE(e.Message.find("pictures/broken.jpg"), std::string::npos) << e.Message;
+    }
+  }
+}
+
+TEST(PictureDecode, ProgramIconIs32By32In16Colours) {
+  ResourceData data = FindResourceData("art/icon.ico");
+  TBitmap icon = DecodeIcon(data.data, data.size);
+  ASSERT_EQ(icon.width, 32);
+  ASSERT_EQ(icon.height, 32);
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (icon.Pixel(x, y)) colours.insert(icon.Pixel(x, y));
+  EXPECT_GE(colours.size(), 3u);
+  EXPECT_LE(colours.size(), 16u);
+  std::string cut(reinterpret_cast<const char*>(data.data), data.size / 2);
+  EXPECT_THROW(DecodeIcon(reinterpret_cast<const unsigned char*>(cut.data()), cut.size()),
+               EInvalidGraphic);
+}
