@@ -12,6 +12,3 @@ struct TBitmap {
   bool Empty() const { return width <= 0 || height <= 0; }
   std::uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
-
-// The picture copied to w x h by dropping (or repeating) rows and columns, never averaging.
-TBitmap ScaleNearest(const TBitmap& source, int w, int h);

@@ -39,7 +39,7 @@ void TImage::SetBounds(int left, int top, int width, int height) {
 const TBitmap& TImage::Drawn() {
   TSize size = DrawnSize();
   if (picture_ && (drawn_.width != size.cx || drawn_.height != size.cy)) {
-    drawn_ = ScaleNearest(picture_->Bitmap(), size.cx, size.cy);
+    drawn_ = picture_->Draw(size.cx, size.cy);
   }
   return drawn_;
 }

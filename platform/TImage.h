@@ -21,10 +21,11 @@ class TImage : public TGraphicControl {
 
   bool SetProperty(const LayoutProperty& p, const LayoutContext& context) override;
   void SetBounds(int left, int top, int width, int height) override;
+  void Loaded() override { Drawn(); }
   void Paint(QPainter& painter) override;
 
  private:
   const TBitmap& Drawn();
   std::unique_ptr<TJPEGImage> picture_;
-  TBitmap drawn_;  // the picture scaled to its drawn size, made at the first paint
+  TBitmap drawn_;  // the picture at its drawn size, made once the layout is read
 };

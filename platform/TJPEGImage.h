@@ -1,4 +1,5 @@
-// A JPEG picture, decoded by libjpeg.
+// A JPEG picture, decoded by libjpeg. It keeps the compressed data and decodes it at the size
+// it is drawn at, so the full-size picture never has to be held in memory.
 #pragma once
 
 #include <cstddef>
@@ -8,14 +9,23 @@
 
 class TJPEGImage {
  public:
-  // Decodes `size` bytes of JPEG data; raises EInvalidGraphic naming `name` when they are not a
-  // picture that can be decoded.
+  // Takes `size` bytes of JPEG data, which must outlive the picture, and reads its header;
+  // raises EInvalidGraphic naming `name` when they are not a picture that can be decoded.
   void LoadFromMemory(const unsigned char* data, std::size_t size, const std::string& name);
 
-  int Width() const { return bitmap_.width; }
-  int Height() const { return bitmap_.height; }
-  const TBitmap& Bitmap() const { return bitmap_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // The picture copied to w x h by dropping (or repeating) rows and columns, never averaging
+  // them; at the stored size, the picture itself. Raises EInvalidGraphic when the data turn
+  // out to be damaged.
+  TBitmap Draw(int w, int h) const;
+  TBitmap Bitmap() const { return Draw(width_, height_); }
 
  private:
-  TBitmap bitmap_;
+  const unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::string name_;
+  int width_ = 0;
+  int height_ = 0;
 };

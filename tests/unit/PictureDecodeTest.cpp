@@ -5,6 +5,7 @@
 
 #include "Exceptions.h"
 #include "ProgramIcon.h"
+#include "ProportionalFit.h"
 #include "Resources.h"
 #include "TJPEGImage.h"
 
@@ -14,9 +15,30 @@ TEST(PictureDecode, SharedBackgroundDecodesAtItsStoredSize) {
   picture.LoadFromMemory(data.data, data.size, "art/background.jpg");
   EXPECT_EQ(picture.Width(), 1600);
   EXPECT_EQ(picture.Height(), 960);
+  TBitmap full = picture.Bitmap();
+  ASSERT_EQ(full.width, 1600);
   // Opaque pixels throughout, as the display copies them.
-  EXPECT_EQ(picture.Bitmap().Pixel(0, 0) >> 24, 0xFFu);
-  EXPECT_EQ(picture.Bitmap().Pixel(1599, 959) >> 24, 0xFFu);
+  EXPECT_EQ(full.Pixel(0, 0) >> 24, 0xFFu);
+  EXPECT_EQ(full.Pixel(1599, 959) >> 24, 0xFFu);
+}
+
+// Drawn smaller, a picture keeps some rows and columns whole and drops the others: no pixel is
+// an average of its neighbours.
+TEST(PictureDecode, DrawnSmallerByDroppingRowsAndColumns) {
+  ResourceData data = FindResourceData("art/background.jpg");
+  TJPEGImage picture;
+  picture.LoadFromMemory(data.data, data.size, "art/background.jpg");
+  TBitmap full = picture.Bitmap();
+  for (TSize size : {TSize{800, 479}, TSize{400, 239}, TSize{377, 257}, TSize{2000, 1000}}) {
+    TBitmap drawn = picture.Draw(size.cx, size.cy);
+    ASSERT_EQ(drawn.width, size.cx);
+    ASSERT_EQ(drawn.height, size.cy);
+    int mismatches = 0;
+    for (int y = 0; y < size.cy; y += 7)
+      for (int x = 0; x < size.cx; x += 5)
+        mismatches += drawn.Pixel(x, y) != full.Pixel(x * 1600 / size.cx, y * 960 / size.cy);
+    EXPECT_EQ(mismatches, 0) << size.cx << "x" << size.cy;
+  }
 }
 
 TEST(PictureDecode, BrokenPicturesRaiseAnErrorNamingThem) {
