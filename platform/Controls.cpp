@@ -42,7 +42,7 @@ TColor LayoutContext::Color(const LayoutProperty& p) const {
     TColor color;
   } colors[] = {{"clBlack", clBlack},         {"clWhite", clWhite},
                 {"clYellow", clYellow},       {"clWindowText", clWindowText},
-                {"clBtnFace", clBtnFace},     {"clBtnShadow", clBtnShadow},
+                {"clBtnFace", clBtnFace},     {"clWindow", clWindow},     {"clBtnShadow", clBtnShadow},
                 {"clBtnText", clBtnText},     {"clBtnHighlight", clBtnHighlight},
                 {"clGradientInactiveCaption", clGradientInactiveCaption}};
   std::string name = Word(p);

@@ -19,6 +19,7 @@ std::uint32_t ColorToRGB(TColor color) {
   const QPalette palette = QApplication::palette();
   QRgb rgb = 0;
   switch (color) {
+    case clWindow: rgb = palette.color(QPalette::Base).rgb(); break;
     case clWindowText: rgb = palette.color(QPalette::WindowText).rgb(); break;
     case clBtnFace: rgb = palette.color(QPalette::Button).rgb(); break;
     case clBtnShadow: rgb = palette.color(QPalette::Dark).rgb(); break;

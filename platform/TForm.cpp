@@ -4,12 +4,15 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "ControlFactory.h"
 #include "Exceptions.h"
 #include "FontFiles.h"
 #include "FormWindow.h"
 #include "Resources.h"
+#include "TLabel.h"
+#include "TWinControl.h"
 #include "TApplication.h"
 #include "X11Window.h"
 
@@ -66,6 +69,7 @@ void TForm::ReadLayout() {
     throw EReadError(layoutResource_ + ": PixelsPerInch and TextHeight must be positive");
   context.scaleNumerator = scaleNumerator_ = MeasuredTextHeight(Font, designPixelsPerInch);
   context.scaleDenominator = designTextHeight;
+  Font.Height = context.Scale(Font.Height);
   clientWidth_ = context.Scale(clientWidth_);
   clientHeight_ = context.Scale(clientHeight_);
 
@@ -76,6 +80,7 @@ void TForm::ReadLayout() {
     if (!FindControl(name))
       throw EReadError(layoutResource_ + ": the layout has no control \"" + name + "\"");
   for (TControl* c : controls_) c->Loaded();
+  ChainTabOrder();
 
   if (autoSize_ && !controls_.empty()) {  // the window takes the extent of its controls
     clientWidth_ = clientHeight_ = 0;
@@ -98,9 +103,7 @@ void TForm::ApplyFormProperty(const LayoutProperty& p, const LayoutContext& cont
   else if (n == "Width" || n == "Height") context.Number(p);  // the outer size follows the frame
   else if (n == "AutoSize") autoSize_ = context.Boolean(p);
   else if (n == "Color") Color = context.Color(p);
-  else if (n == "Font.Name") Font.Name = context.String(p);
-  else if (n == "Font.Height") Font.Height = context.Number(p);
-  else if (n == "Font.Color") Font.Color = context.Color(p);
+  else if (SetFontProperty(Font, p, context)) return;
   else if (n == "OnCreate") OnCreate = Method(p, context);
   else context.Fail(p, std::string("unknown property of ") + ClassName());
 }
@@ -134,6 +137,16 @@ void TForm::CreateControl(const LayoutObject& object, const LayoutContext& conte
                      "\" is not of the class that " + ClassName() + " declares");
 }
 
+void TForm::ChainTabOrder() {
+  std::vector<TWinControl*> chain;
+  for (TControl* c : controls_)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) chain.push_back(w);
+  std::stable_sort(chain.begin(), chain.end(),
+                   [](TWinControl* a, TWinControl* b) { return a->TabOrder < b->TabOrder; });
+  for (size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+}
+
 TControl* TForm::FindControl(const std::string& name) const {
   for (TControl* c : controls_)
     if (c->Name == name) return c;
@@ -142,6 +155,11 @@ TControl* TForm::FindControl(const std::string& name) const {
 
 void TForm::Show() {
   SetX11Identity(window_.get(), Application ? Application->Title : std::string());
+  // Only the main window carries the program's task bar button: the others belong to it.
+  TForm* main = Application ? Application->MainForm() : nullptr;
+  window_->winId();  // the window system's window, made now
+  if (main && main != this && main->Window()->windowHandle())
+    window_->windowHandle()->setTransientParent(main->Window()->windowHandle());
   window_->show();
 }
 
@@ -155,7 +173,9 @@ void TForm::Close() {
   else Hide();
 }
 
-void TForm::CloseRequested() { Close(); }
+void TForm::CloseRequested() {
+  if (window_->isEnabled()) Close();  // a window disabled by a modal one takes no close request
+}
 
 int TForm::ShowModal() {
   if (Visible() || modal_ || !window_->isEnabled())

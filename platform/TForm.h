@@ -83,6 +83,7 @@ class TForm : public TComponent {
   TNotifyEvent Method(const LayoutProperty& p, const LayoutContext& context) const;
   void CreateControl(const LayoutObject& object, const LayoutContext& context);
   void CloseRequested();
+  void ChainTabOrder();
 
   std::string layoutResource_;
   std::string caption_;

@@ -23,20 +23,88 @@ TrueTypeFont::TrueTypeFont(const unsigned char* data, std::size_t size) : data_(
   avgCharWidth_ = S16(os2 + 2);
   winAscent_ = static_cast<int>(U16(os2 + 74));
   winDescent_ = static_cast<int>(U16(os2 + 76));
+  weightClass_ = static_cast<int>(U16(os2 + 4));
   if (unitsPerEm_ <= 0) throw EReadError("Font has no units per em");
+
+  numGlyphs_ = U16(FindTable("maxp", 6) + 4);
+  numberOfHMetrics_ = U16(FindTable("hhea", 36) + 34);
+  std::size_t hmtxLength = 0;
+  hmtx_ = FindTable("hmtx", 4, &hmtxLength);
+  if (numberOfHMetrics_ == 0 || numberOfHMetrics_ * 4u > hmtxLength)
+    throw EReadError("Font has a damaged hmtx table");
+
+  std::size_t cmapLength = 0;
+  const unsigned char* cmap = FindTable("cmap", 4, &cmapLength);
+  for (unsigned i = 0, n = U16(cmap + 2); i < n && 4 + 8 * (i + 1) <= cmapLength; ++i) {
+    const unsigned char* record = cmap + 4 + 8 * i;
+    std::size_t offset = U32(record + 4);
+    if (U16(record) == 3 && U16(record + 2) == 1 && offset + 14 <= cmapLength &&
+        U16(cmap + offset) == 4 && offset + U16(cmap + offset + 2) <= cmapLength)
+      cmap4_ = cmap + offset;
+  }
+  if (!cmap4_) throw EReadError("Font has no Unicode character map");
+
+  hdmx_ = FindOptionalTable("hdmx", &hdmxLength_);
 }
 
-const unsigned char* TrueTypeFont::FindTable(const char* tag, std::size_t minimumSize) const {
+unsigned TrueTypeFont::GlyphIndex(char32_t c) const {
+  if (c > 0xFFFF) return 0;
+  unsigned segments = U16(cmap4_ + 6) / 2;
+  const unsigned char* ends = cmap4_ + 14;
+  const unsigned char* starts = ends + 2 * segments + 2;
+  const unsigned char* deltas = starts + 2 * segments;
+  const unsigned char* rangeOffsets = deltas + 2 * segments;
+  for (unsigned i = 0; i < segments; ++i) {
+    if (c > U16(ends + 2 * i)) continue;
+    unsigned start = U16(starts + 2 * i);
+    if (c < start) return 0;
+    unsigned delta = U16(deltas + 2 * i), rangeOffset = U16(rangeOffsets + 2 * i);
+    if (rangeOffset == 0) return (c + delta) & 0xFFFF;
+    const unsigned char* glyph = rangeOffsets + 2 * i + rangeOffset + 2 * (c - start);
+    if (glyph + 2 > data_ + size_) return 0;
+    unsigned g = U16(glyph);
+    return g ? (g + delta) & 0xFFFF : 0;
+  }
+  return 0;
+}
+
+int TrueTypeFont::Advance(unsigned glyph, int em) const {
+  if (glyph >= numGlyphs_) glyph = 0;
+  if (hdmx_ && hdmxLength_ >= 8) {
+    unsigned records = U16(hdmx_ + 2);
+    std::size_t recordSize = U32(hdmx_ + 4);
+    for (unsigned i = 0; i < records; ++i) {
+      std::size_t at = 8 + i * recordSize;
+      if (at + 2 + numGlyphs_ > hdmxLength_) break;
+      if (hdmx_[at] == em) return hdmx_[at + 2 + glyph];
+    }
+  }
+  unsigned metric = glyph < numberOfHMetrics_ ? glyph : numberOfHMetrics_ - 1;
+  return Scaled(static_cast<int>(U16(hmtx_ + 4 * metric)), em);
+}
+
+const unsigned char* TrueTypeFont::FindTable(const char* tag, std::size_t minimumSize,
+                                             std::size_t* length) const {
+  std::size_t found = 0;
+  const unsigned char* table = FindOptionalTable(tag, &found);
+  if (!table || found < minimumSize)
+    throw EReadError(std::string("Font has no usable ") + tag + " table");
+  if (length) *length = found;
+  return table;
+}
+
+const unsigned char* TrueTypeFont::FindOptionalTable(const char* tag, std::size_t* length) const {
   unsigned tables = U16(data_ + 4);
   for (unsigned i = 0; i < tables; ++i) {
     std::size_t entry = 12 + 16 * static_cast<std::size_t>(i);
     if (entry + 16 > size_) break;
     if (std::memcmp(data_ + entry, tag, 4) != 0) continue;
-    std::size_t offset = U32(data_ + entry + 8), length = U32(data_ + entry + 12);
-    if (offset > size_ || length > size_ - offset || length < minimumSize) break;
+    std::size_t offset = U32(data_ + entry + 8), tableLength = U32(data_ + entry + 12);
+    if (offset > size_ || tableLength > size_ - offset) break;
+    *length = tableLength;
     return data_ + offset;
   }
-  throw EReadError(std::string("Font has no usable ") + tag + " table");
+  return nullptr;
 }
 
 int TrueTypeFont::Scaled(int units, int em) const {

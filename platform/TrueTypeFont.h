@@ -20,11 +20,27 @@ class TrueTypeFont {
   int Descent(int em) const { return Scaled(winDescent_, em); }
   int LineHeight(int em) const { return Ascent(em) + Descent(em); }
   int AverageWidth(int em) const { return Scaled(avgCharWidth_, em); }
+  int WeightClass() const { return weightClass_; }
+
+  // The glyph of a character (0 when the font has none).
+  unsigned GlyphIndex(char32_t c) const;
+  // A glyph's advance at an em of `em` pixels, in whole pixels: the font's own width for that
+  // size where it stores one (hdmx), else the design advance scaled and rounded.
+  int Advance(unsigned glyph, int em) const;
 
  private:
   int Scaled(int units, int em) const;
-  const unsigned char* FindTable(const char* tag, std::size_t minimumSize) const;
+  const unsigned char* FindTable(const char* tag, std::size_t minimumSize,
+                                 std::size_t* length = nullptr) const;
+  const unsigned char* FindOptionalTable(const char* tag, std::size_t* length) const;
 
+  const unsigned char* cmap4_ = nullptr;  // the Unicode BMP subtable
+  const unsigned char* hmtx_ = nullptr;
+  unsigned numberOfHMetrics_ = 0;
+  unsigned numGlyphs_ = 0;
+  const unsigned char* hdmx_ = nullptr;
+  std::size_t hdmxLength_ = 0;
+  int weightClass_ = 0;
   const unsigned char* data_;
   std::size_t size_;
   int unitsPerEm_ = 0;

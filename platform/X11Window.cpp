@@ -23,9 +23,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }  // namespace
 
 void SetX11Identity(QWidget* window, const std::string& title) {
+  if (!window || QGuiApplication::platformName() != "xcb") return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !window) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
   auto id = static_cast<xcb_window_t>(window->winId());
   auto length = static_cast<uint32_t>(title.size());
   bool ascii = std::all_of(title.begin(), title.end(), [](char c) { return c > 0; });

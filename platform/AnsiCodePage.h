@@ -1,0 +1,14 @@
+// The system's ANSI code page, Windows-1251 (Cyrillic), and UTF-16.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Bytes of the code page as UTF-16, one character a byte. 0x98, the one byte the code page
+// leaves unassigned, becomes U+0098, as Windows converts it, so that every byte comes back.
+std::u16string AnsiToUnicode(std::string_view bytes);
+char16_t AnsiCharToUnicode(unsigned char byte);
+
+// UTF-16 to the code page; a character the code page lacks (a surrogate pair counting as one
+// character) becomes `replacement`.
+std::string UnicodeToAnsi(std::u16string_view text, char replacement = '?');

@@ -1,0 +1,36 @@
+// A label: its caption drawn over whatever lies beneath, its box the size of its caption.
+#pragma once
+
+#include <string>
+
+#include "Controls.h"
+
+class TLabel : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  const char* ClassName() const override { return "TLabel"; }
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  const TFont& Font() const { return font_; }
+  void SetFont(const TFont& font);
+  bool Transparent = false;
+  TColor Color = clBtnFace;
+
+  bool SetProperty(const LayoutProperty& p, const LayoutContext& context) override;
+  void SetParent(TForm* form) override;
+  void Loaded() override { AdjustSize(); }
+  void Paint(QPainter& painter) override;
+
+ private:
+  // Takes the size of the caption, keeping the box's left and top.
+  void AdjustSize();
+  std::string caption_;
+  std::u16string text_;
+  TFont font_;
+  bool parentFont_ = true;
+  bool loaded_ = false;
+};
+
+// Font properties shared by the controls that have a font of their own.
+bool SetFontProperty(TFont& font, const LayoutProperty& p, const LayoutContext& context);

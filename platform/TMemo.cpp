@@ -1,0 +1,54 @@
+#include "TMemo.h"
+
+#include "Exceptions.h"
+#include "MemoEditor.h"
+#include "TForm.h"
+#include "TLabel.h"
+#include "TextFace.h"
+#include "TextFile.h"
+
+QWidget* TMemo::CreateWidget(QWidget* parent) {
+  auto* editor = new MemoEditor(parent, TextFace::Of(font_));
+  editor->SetColors(ColorToRGB(Color), ColorToRGB(font_.Color));
+  editor->SetText(designText_);
+  return editor;
+}
+
+MemoEditor* TMemo::Editor() const { return static_cast<MemoEditor*>(widget_); }
+
+const std::string& TMemo::Text() const {
+  static const std::string none;
+  return widget_ ? Editor()->Text() : none;
+}
+
+void TMemo::SetText(std::string_view text) {
+  text = text.substr(0, text.find('\0'));  // the box ends its text at a NUL
+  if (text.size() > kMemoCapacity) throw EInvalidOperation("Text exceeds memo capacity");
+  Editor()->SetText(std::string(text));
+}
+
+void TMemo::LoadLinesFromFile(const std::string& name) {
+  std::string text = LoadTextFile(name);
+  if (text == Text()) return;  // the same text: caret, selection and scroll position stay
+  SetText(text);
+}
+
+void TMemo::SetParent(TForm* form) {
+  TControl::SetParent(form);
+  if (form) font_ = form->Font;
+}
+
+bool TMemo::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
+  if (p.name == "Color") {
+    Color = context.Color(p);
+  } else if (p.name == "Lines") {
+    designText_ += context.String(p) + "\r\n";  // one property per line, in order
+  } else if (p.name == "ScrollBars") {
+    if (context.Word(p) != "ssVertical") context.Fail(p, "only ssVertical is supported");
+  } else if (p.name == "ParentFont") {
+    context.Boolean(p);
+  } else if (!SetFontProperty(font_, p, context)) {
+    return TWinControl::SetProperty(p, context);
+  }
+  return true;
+}

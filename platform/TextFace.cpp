@@ -1,0 +1,166 @@
+#include "TextFace.h"
+
+#include <QByteArray>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <array>
+#include <map>
+#include <tuple>
+
+#include "Exceptions.h"
+#include "FontFiles.h"
+
+struct TextFace::Glyphs {
+  QRawFont raw;
+  const TrueTypeFont* metrics = nullptr;
+  std::array<std::uint16_t, 0x500> index{};  // glyphs of Latin and Cyrillic, looked up once
+  std::array<std::int16_t, 0x500> width{};
+};
+
+namespace {
+
+// The lowercase-weighted average width that fonts of the layouts' time stored as their average
+// character width; newer fonts store an average over all their glyphs instead.
+int ClassicAverageWidth(const TrueTypeFont& font, int em) {
+  static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                  56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+  long long sum = 0;
+  for (int i = 0; i < 27; ++i) {
+    char32_t c = i < 26 ? U'a' + i : U' ';
+    unsigned glyph = font.GlyphIndex(c);
+    sum += static_cast<long long>(weights[i]) * font.Advance(glyph, font.UnitsPerEm());
+  }
+  return static_cast<int>(sum * em / (1000LL * font.UnitsPerEm()));
+}
+
+}  // namespace
+
+const TextFace& TextFace::Of(const TFont& font) {
+  static std::map<std::tuple<std::string, bool, int>, std::unique_ptr<TextFace>> faces;
+  auto& face = faces[{font.Name, font.Bold, -font.Height}];
+  if (!face) face.reset(new TextFace(font));
+  return *face;
+}
+
+TextFace::TextFace(const TFont& font) : glyphs_(std::make_unique<Glyphs>()) {
+  em_ = font.Height < 0 ? -font.Height : font.Height;
+  const TrueTypeFont& metrics = FontMetrics(font.Name, font.Bold);
+  if (font.Bold && metrics.WeightClass() < 600)
+    throw EReadError("Font \"" + font.Name + "\" has no bold face");
+  glyphs_->metrics = &metrics;
+  ascent_ = metrics.Ascent(em_);
+  lineHeight_ = metrics.LineHeight(em_);
+  averageCharWidth_ = ClassicAverageWidth(metrics, em_);
+  ResourceData data = FontFileData(font.Name, font.Bold);
+  // The hinting is chosen here, not taken from the desktop's settings.
+  glyphs_->raw.loadFromData(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(data.data), static_cast<qsizetype>(data.size)),
+      em_, QFont::PreferFullHinting);
+  if (!glyphs_->raw.isValid()) throw EReadError("Font \"" + font.Name + "\" cannot be loaded");
+  for (char16_t c = 0; c < glyphs_->index.size(); ++c) {
+    unsigned glyph = metrics.GlyphIndex(c);
+    glyphs_->index[c] = static_cast<std::uint16_t>(glyph);
+    glyphs_->width[c] = static_cast<std::int16_t>(metrics.Advance(glyph, em_));
+  }
+}
+
+TextFace::~TextFace() = default;
+
+int TextFace::CharWidth(char16_t c) const {
+  if (c < glyphs_->width.size()) return glyphs_->width[c];
+  return glyphs_->metrics->Advance(glyphs_->metrics->GlyphIndex(c), em_);
+}
+
+int TextFace::TextWidth(std::u16string_view text) const {
+  int width = 0;
+  for (char16_t c : text) width += CharWidth(c);
+  return width;
+}
+
+namespace {
+
+// Walks a caption the way the text-drawing call lays it out, reporting each visible character
+// with its place, and each underline.
+template <class Visit>
+TSize LayOutCaption(const TextFace& face, std::u16string_view caption, Visit visit) {
+  int x = 0, y = 0, widest = 0;
+  bool underlineNext = false;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    char16_t c = caption[i];
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < caption.size() && caption[i + 1] == u'\n') ++i;
+      widest = std::max(widest, x);
+      x = 0;
+      y += face.LineHeight();
+      continue;
+    }
+    if (c == u'\t') {
+      int stop = face.TabStop() > 0 ? face.TabStop() : 1;
+      x = (x / stop + 1) * stop;
+      continue;
+    }
+    if (c == u'&' && !underlineNext) {
+      if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+        ++i;  // "&&" draws one ampersand
+      } else {
+        underlineNext = true;
+        continue;
+      }
+    }
+    int w = face.CharWidth(c);
+    visit(c, x, y, w, underlineNext);
+    underlineNext = false;
+    x += w;
+  }
+  widest = std::max(widest, x);
+  return {widest, y + face.LineHeight()};
+}
+
+}  // namespace
+
+TSize TextFace::MeasureCaption(std::u16string_view caption) const {
+  return LayOutCaption(*this, caption, [](char16_t, int, int, int, bool) {});
+}
+
+void TextFace::DrawCaption(QPainter& painter, int left, int top, std::u16string_view caption,
+                           std::uint32_t rgb) const {
+  QVector<quint32> indexes;
+  QVector<QPointF> positions;
+  QColor color = QColor::fromRgb(rgb);
+  LayOutCaption(*this, caption, [&](char16_t c, int x, int y, int w, bool underline) {
+    indexes.push_back(c < glyphs_->index.size() ? glyphs_->index[c]
+                                                : glyphs_->metrics->GlyphIndex(c));
+    positions.push_back(QPointF(left + x, top + y + ascent_));
+    if (underline)
+      painter.fillRect(left + x, top + y + ascent_ + 1, w, std::max(1, em_ / 12), color);
+  });
+  if (indexes.isEmpty()) return;
+  QGlyphRun run;
+  run.setRawFont(glyphs_->raw);
+  run.setGlyphIndexes(indexes);
+  run.setPositions(positions);
+  painter.setPen(color);
+  painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+void TextFace::DrawText(QPainter& painter, int left, int top, std::u16string_view text,
+                        std::uint32_t rgb) const {
+  if (text.empty()) return;
+  QVector<quint32> indexes(static_cast<qsizetype>(text.size()));
+  QVector<QPointF> positions(static_cast<qsizetype>(text.size()));
+  int x = left;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
+    indexes[static_cast<qsizetype>(i)] =
+        c < glyphs_->index.size() ? glyphs_->index[c] : glyphs_->metrics->GlyphIndex(c);
+    positions[static_cast<qsizetype>(i)] = QPointF(x, top + ascent_);
+    x += CharWidth(c);
+  }
+  QGlyphRun run;
+  run.setRawFont(glyphs_->raw);
+  run.setGlyphIndexes(indexes);
+  run.setPositions(positions);
+  painter.setPen(QColor::fromRgb(rgb));
+  painter.drawGlyphRun(QPointF(0, 0), run);
+}

@@ -1,0 +1,203 @@
+#include "TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "Exceptions.h"
+
+namespace {
+
+const char kSharingViolation[] = "The file is in use by another program (sharing violation)";
+const char kCapacityExceeded[] = "Text exceeds memo capacity";
+
+// Closes the descriptor on every way out.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void RaiseOpenError(const std::string& name, const std::string& description) {
+  throw EFOpenError("Cannot open file \"" + ExpandFileName(name) + "\". " + description);
+}
+
+// The description for a file that opened but is no regular file: a directory says so, anything
+// else (device, FIFO, socket) is refused as access denied.
+int NotRegularFileError(mode_t mode) {
+  return S_ISDIR(mode) ? EISDIR : EACCES;
+}
+
+// A shared lock over the whole file, owned by this open file: it conflicts with a write lock of
+// any other program, POSIX or open-file-description, and goes away with the descriptor.
+// Returns false only when another program holds a write lock; a file system without locks
+// is read unlocked.
+bool ShareForReadingOnly(int fd) {
+  struct flock lock {};
+  lock.l_type = F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;
+  if (fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
+  return errno != EAGAIN && errno != EACCES;
+}
+
+// Reads from the current position to the end. `expected` sizes the first read; a file that grew
+// meanwhile is read on in chunks, up to the capacity.
+std::string ReadToEnd(int fd, std::size_t expected, const std::string& name) {
+  std::string bytes(expected, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) RaiseOpenError(name, SystemErrorDescription(errno));
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  if (got < expected) return bytes;  // the file shrank: its end is here
+
+  char chunk[64 * 1024];
+  for (;;) {
+    ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) RaiseOpenError(name, SystemErrorDescription(errno));
+    if (n == 0) return bytes;
+    if (bytes.size() + static_cast<std::size_t>(n) > kMemoCapacity)
+      throw EInvalidOperation(kCapacityExceeded);
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+const char* FindByte(const char* from, const char* end, char byte) {
+  const void* found = std::memchr(from, byte, static_cast<std::size_t>(end - from));
+  return found ? static_cast<const char*>(found) : end;
+}
+
+// Walks `bytes` as runs of text between line breaks: sink.Text(start, length) for each run,
+// sink.Break() for each break, whichever of CR, LF or CR LF it is. memchr does the scanning, so
+// long lines cost little.
+template <typename Sink>
+void WalkLines(std::string_view bytes, Sink& sink) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  const char* cr = FindByte(p, end, '\r');
+  const char* lf = FindByte(p, end, '\n');
+  for (;;) {
+    const char* lineEnd = std::min(cr, lf);
+    sink.Text(p, static_cast<std::size_t>(lineEnd - p));
+    if (lineEnd == end) return;
+    sink.Break();
+    p = lineEnd + 1;
+    if (lineEnd == cr) {
+      if (p != end && *p == '\n') lf = FindByte(++p, end, '\n');
+      cr = FindByte(p, end, '\r');
+    } else {
+      lf = FindByte(p, end, '\n');
+    }
+  }
+}
+
+struct LengthCounter {
+  std::size_t length = 0;
+  void Text(const char*, std::size_t n) { length += n; }
+  void Break() { length += 2; }
+};
+
+// The length of `bytes` with every line break made CR LF.
+std::size_t NormalizedLength(std::string_view bytes) {
+  LengthCounter counter;
+  WalkLines(bytes, counter);
+  return counter.length;
+}
+
+struct Writer {
+  char* out;
+  void Text(const char* from, std::size_t n) {
+    if (n == 0) return;
+    std::memcpy(out, from, n);
+    out += n;
+  }
+  void Break() {
+    *out++ = '\r';
+    *out++ = '\n';
+  }
+};
+
+// `bytes` with every line break made CR LF, `length` long.
+std::string Normalized(std::string_view bytes, std::size_t length) {
+  std::string result(length, '\0');
+  Writer writer{result.data()};
+  WalkLines(bytes, writer);
+  return result;
+}
+
+}  // namespace
+
+std::string ExpandFileName(const std::string& name) {
+  if (name.empty() || name.front() == '/') return name;
+  std::string directory(256, '\0');
+  while (!getcwd(directory.data(), directory.size())) {
+    if (errno != ERANGE) return name;  // no working directory to name: the name alone
+    directory.resize(directory.size() * 2);
+  }
+  directory.resize(std::strlen(directory.c_str()));
+  if (directory.back() != '/') directory += '/';
+  return directory + name;
+}
+
+std::string TrimDescriptionEnd(std::string_view text) {
+  std::size_t length = text.size();
+  while (length > 0) {
+    unsigned char c = static_cast<unsigned char>(text[length - 1]);
+    if (c > ' ' && c != '.' && c != 0x7F) break;
+    --length;
+  }
+  return std::string(text.substr(0, length));
+}
+
+std::string SystemErrorDescription(int error) {
+  char buffer[256];
+  return TrimDescriptionEnd(strerror_r(error, buffer, sizeof buffer));
+}
+
+std::string LoadTextFile(const std::string& name) {
+  // O_NONBLOCK so that a FIFO without a writer is refused instead of waited for.
+  FileDescriptor file(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.Get() < 0) RaiseOpenError(name, SystemErrorDescription(errno));
+
+  struct stat info {};
+  if (fstat(file.Get(), &info) != 0) RaiseOpenError(name, SystemErrorDescription(errno));
+  if (!S_ISREG(info.st_mode))
+    RaiseOpenError(name, SystemErrorDescription(NotRegularFileError(info.st_mode)));
+  // A regular file is read the usual, blocking way, also on network file systems.
+  fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+
+  if (!ShareForReadingOnly(file.Get())) RaiseOpenError(name, kSharingViolation);
+
+  if (static_cast<std::uintmax_t>(info.st_size) > kMemoCapacity)
+    throw EInvalidOperation(kCapacityExceeded);
+  std::string bytes = ReadToEnd(file.Get(), static_cast<std::size_t>(info.st_size), name);
+  // Same length means no lone break: the bytes are the text, no copy needed.
+  std::size_t length = NormalizedLength(bytes);
+  if (length == bytes.size()) return bytes;
+  if (length > kMemoCapacity) throw EInvalidOperation(kCapacityExceeded);
+  return Normalized(bytes, length);
+}
+
+std::string NormalizeLineBreaks(std::string_view bytes) {
+  return Normalized(bytes, NormalizedLength(bytes));
+}

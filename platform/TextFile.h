@@ -1,0 +1,30 @@
+// Loading a plain text file whole, as the viewer's text box shows it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The largest text, in bytes, that the viewer's text box takes.
+constexpr std::size_t kMemoCapacity = 64u * 1024 * 1024;
+
+// The name expanded against the working directory; a name starting with '/' stays as it is.
+// Symbolic links, "." and ".." are kept as they stand.
+std::string ExpandFileName(const std::string& name);
+
+// The system's description of an error number, without blanks, control characters and periods
+// at its end.
+std::string SystemErrorDescription(int error);
+
+// `text` without the blanks, control characters and periods at its end.
+std::string TrimDescriptionEnd(std::string_view text);
+
+// Opens `name` for reading only (never creates it), shares it for reading only, reads it whole
+// and closes it; returns its bytes with every line break made CR LF. Raises EFOpenError
+// "Cannot open file "<full path>". <description>" when it cannot be opened or read (missing,
+// denied, not a regular file, or write-locked by another program), and
+// EInvalidOperation("Text exceeds memo capacity") for a text larger than kMemoCapacity.
+std::string LoadTextFile(const std::string& name);
+
+// Every lone CR and every lone LF made CR LF; CR LF stays, LF CR is two breaks.
+std::string NormalizeLineBreaks(std::string_view bytes);

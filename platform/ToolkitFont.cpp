@@ -1,0 +1,35 @@
+#include "ToolkitFont.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <map>
+
+#include "FontFiles.h"
+
+namespace {
+
+// The family under which the toolkit knows a face, once the compiled-in file is registered.
+QString RegisteredFamily(const std::string& face, bool bold) {
+  static std::map<std::pair<std::string, bool>, QString> families;
+  auto& family = families[{face, bold}];
+  if (family.isEmpty()) {
+    ResourceData data = FontFileData(face, bold);
+    int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(data.data), static_cast<qsizetype>(data.size)));
+    QStringList names = QFontDatabase::applicationFontFamilies(id);
+    family = names.isEmpty() ? QString::fromStdString(face) : names.front();
+  }
+  return family;
+}
+
+}  // namespace
+
+QFont ToolkitFont(const TFont& font) {
+  QFont result(RegisteredFamily(font.Name, font.Bold));
+  result.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
+  result.setBold(font.Bold);
+  result.setKerning(false);
+  result.setHintingPreference(QFont::PreferFullHinting);
+  result.setStyleStrategy(QFont::NoFontMerging);
+  return result;
+}

@@ -1,0 +1,113 @@
+# Shared by the end-to-end scripts: a private X server with a window manager, a sandbox folder
+# with stand-in programs that record that they ran, and small assertions.
+# Needs: PACKAGE (the built package folder), XPROBE (the probe tool).
+set -u
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+check() {  # check "what" command...
+  local what=$1; shift
+  if "$@"; then echo "ok: $what"; else fail "$what"; fi
+}
+check_eq() {  # check_eq "what" expected actual
+  if [ "$2" = "$3" ]; then echo "ok: $1"; else fail "$1: expected [$2], got [$3]"; fi
+}
+finish() {
+  echo "$failures failure(s)"
+  [ "$failures" -eq 0 ]
+}
+
+SCRATCH=$(mktemp -d /tmp/e2e-XXXXXX)
+cleanup() {
+  pkill -P $$ 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  rm -rf "$SCRATCH"
+}
+trap cleanup EXIT
+
+# Starts Xvfb on a free display, and a window manager unless NO_WM is set.
+start_x() {
+  Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$SCRATCH/display" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do [ -s "$SCRATCH/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$SCRATCH/display")"
+  if [ -z "${NO_WM:-}" ]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.05
+    done
+  fi
+}
+
+xprobe() { "$XPROBE" "$@"; }
+
+# A working folder holding the given programs of the package and stand-ins for the programs
+# the package starts by name; every stand-in appends "name arguments" to $RECORD.
+make_sandbox() {
+  WORK=$SCRATCH/work
+  BIN=$SCRATCH/bin
+  RECORD=$SCRATCH/record
+  mkdir -p "$WORK" "$BIN" "$WORK/wendrel"
+  : >"$RECORD"
+  export RECORD
+  cp "$PACKAGE"/*.txt "$WORK"/ 2>/dev/null
+  for program in "$@"; do cp "$PACKAGE/$program" "$WORK/"; done
+}
+stand_in() {  # stand_in FOLDER NAME
+  cat >"$1/$2" <<STANDIN
+#!/bin/sh
+echo "$2 \$*" >>"\$RECORD"
+STANDIN
+  chmod +x "$1/$2"
+}
+recorded() { cat "$RECORD"; }
+
+# Runs a program of the sandbox in the background; PID holds its process id.
+launch() {
+  (cd "$WORK" && PATH="$BIN:/usr/bin:/bin" exec "./$1") >"$SCRATCH/$1.log" 2>&1 &
+  PID=$!
+}
+# Waits for the process to end and sets STATUS to its exit status, or to "running" after the
+# time-out. Not to be called in a subshell: only this shell can wait for its children.
+wait_exit() {  # wait_exit PID [seconds]
+  local pid=$1 limit=${2:-5}
+  STATUS=running
+  for _ in $(seq $((limit * 20))); do
+    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; STATUS=$?; return; fi
+    sleep 0.05
+  done
+}
+# Waits until a file has the given number of lines.
+wait_lines() {  # wait_lines FILE COUNT
+  for _ in $(seq 100); do [ "$(wc -l <"$1")" -ge "$2" ] && return 0; sleep 0.05; done
+  return 1
+}
+# Clicks in a window at client coordinates, as the user does.
+click() {  # click WID X Y [repeat]
+  xdotool mousemove --window "$1" "$2" "$3" click --repeat "${4:-1}" --delay 80 1
+}
+
+# Waits until the program's window is the one on screen and checks it is a screen of the package:
+# its title and an 800x480 client area. Sets WID.
+expect_screen() {  # expect_screen CLASS TITLE
+  WID=$(xprobe wait --class "$1" --timeout 10) || { fail "no $1 window"; return 1; }
+  local info
+  info=$(xprobe info "$WID")
+  check_eq "$1 window title" "title=$2" "$(grep '^title=' <<<"$info")"
+  check_eq "$1 client area" "800 480" "$(head -1 <<<"$info" | cut -d' ' -f3-4)"
+}
+running() { pgrep -x "$1" >/dev/null; }
+# Checks that no process of that name is left.
+expect_ended() {  # expect_ended NAME
+  for _ in $(seq 100); do pgrep -x "$1" >/dev/null || { echo "ok: $1 ended"; return 0; }; sleep 0.05; done
+  fail "$1 is still running"
+}
+# How many of the pixels of a box have the given colour (a grid, every 2nd pixel).
+count_colour() {  # count_colour WID COLOUR LEFT TOP WIDTH HEIGHT
+  local points=() x y
+  for ((y = $4; y < $4 + $6; y += 2)); do
+    for ((x = $3; x < $3 + $5; x += 2)); do points+=("$x" "$y"); done
+  done
+  xprobe pixel "$1" "${points[@]}" | grep -c "^$2$"
+}

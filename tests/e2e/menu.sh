@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The real start menu in a real X server: each picture starts exactly its program and closes the
+# menu or keeps it open as its action says.
+. "$(dirname "$0")/lib.sh"
+start_x
+
+# Centres of the pictures, in client coordinates, and what a click there must start.
+declare -A centre=(
+  [Image]="240 100" [Image2]="240 188" [Image3]="240 276" [Image4]="200 372" [Image5]="400 390"
+  [Image6]="550 100" [Image7]="600 365" [Image8]="572 447" [img1]="550 188" [img2]="550 276")
+
+new_menu() {  # a fresh sandbox with every stand-in, and the menu running in it
+  rm -rf "$SCRATCH/work" "$SCRATCH/bin"
+  make_sandbox start
+  for p in tresmod morvish Virektan glombary iexplore xdg-open; do stand_in "$BIN" "$p"; done
+  for p in quillet zandle; do stand_in "$WORK" "$p"; done
+  launch start
+  WID=$(xprobe wait --class start --timeout 10) || { fail "the menu window did not appear"; return 1; }
+}
+
+# Launch and close: the program runs once, the menu ends with status 0.
+for row in "Image tresmod" "Image2 quillet" "Image3 morvish" "Image4 zandle" \
+           "Image5 Virektan" "Image6 glombary"; do
+  set -- $row
+  new_menu || continue
+  click "$WID" ${centre[$1]}
+  wait_exit "$PID"
+  check_eq "$1 ends the menu" 0 "$STATUS"
+  wait_lines "$RECORD" 1
+  check_eq "$1 starts $2 alone, with no arguments" "$2 " "$(recorded)"
+done
+
+# The window as the user meets it.
+new_menu
+info=$(xprobe info "$WID")
+check_eq "title bar" "title=Меню" "$(grep '^title=' <<<"$info")"
+check_eq "icon name is the application title" "iconname=start" "$(grep '^iconname=' <<<"$info")"
+check_eq "class is the application title" "class=start,start" "$(grep '^class=' <<<"$info")"
+check_eq "client area" "800 480" "$(head -1 <<<"$info" | cut -d' ' -f3-4)"
+read -r x y _ <<<"$info"
+check "opens at its designed place (outer corner 244,203)" test "$x" -ge 244 -a "$y" -ge 203 -a "$x" -lt 260 -a "$y" -lt 240
+bottom=$(xprobe pixel "$WID" 10 479 790 479)
+picture=$(xprobe pixel "$WID" 10 478)
+check_eq "bottom row is the window colour" "efefef efefef" "$(echo $bottom)"
+check "row 478 is the picture" test "$picture" != efefef
+# Dragging the frame: the window asks for its own size again.
+xdotool windowsize "$WID" 900 600; sleep 0.3
+check_eq "resizing keeps 800x480" "800 480" "$(xprobe info "$WID" | head -1 | cut -d' ' -f3-4)"
+
+# Launch and stay: the site and the folder, a double click acting once.
+click "$WID" ${centre[Image7]}
+wait_lines "$RECORD" 1
+click "$WID" ${centre[img1]} 2
+wait_lines "$RECORD" 2; sleep 0.5
+check_eq "site, then folder opened once by a double click" \
+  "iexplore https://example.org/cipher-course/
+xdg-open $WORK/wendrel" "$(recorded)"
+wait_exit "$PID" 1
+check_eq "the menu stays open" running "$STATUS"
+# Right button and a press dragged off the picture run nothing.
+xdotool mousemove --window "$WID" ${centre[Image7]} click 3
+xdotool mousemove --window "$WID" ${centre[Image7]} mousedown 1 mousemove --window "$WID" 20 20 mouseup 1
+sleep 0.5
+check_eq "right click and drag-off start nothing" 2 "$(wc -l <"$RECORD")"
+# The exit picture.
+click "$WID" ${centre[Image8]}
+wait_exit "$PID"
+check_eq "Выход ends the menu" 0 "$STATUS"
+check_eq "Выход starts nothing" 2 "$(wc -l <"$RECORD")"
+
+# Without a browser program of that name, the desktop's default browser gets the address.
+new_menu
+rm "$BIN/iexplore"
+click "$WID" ${centre[Image7]}
+wait_lines "$RECORD" 1
+check_eq "default browser opens the address" "xdg-open https://example.org/cipher-course/" "$(recorded)"
+
+# The close box ends the menu with status 0 and starts nothing.
+xprobe close "$WID"
+wait_exit "$PID"
+check_eq "close box ends the menu" 0 "$STATUS"
+check_eq "close box starts nothing" 1 "$(wc -l <"$RECORD")"
+
+# With no "quillet.exe" in reach the shell names it in a message box; the menu closes anyway.
+new_menu
+rm "$WORK/quillet"
+click "$WID" ${centre[Image2]}
+box=""
+for _ in $(seq 100); do
+  box=$(xprobe list | grep -F '"quillet.exe"' | cut -d' ' -f1)
+  [ -n "$box" ] && break; sleep 0.05
+done
+check "the shell's message box names quillet.exe" test -n "$box"
+[ -n "$box" ] && xprobe close "$box"
+wait_exit "$PID"
+check_eq "the menu closes all the same" 0 "$STATUS"
+check_eq "nothing was started" "" "$(recorded)"
+
+# Started with arguments, the menu ignores them.
+rm -rf "$SCRATCH/work" "$SCRATCH/bin"; make_sandbox start
+(cd "$WORK" && exec ./start -platform offscreen --help) >/dev/null 2>&1 &
+PID=$!
+WID=$(xprobe wait --class start --timeout 10)
+check "arguments are ignored" test -n "$WID"
+xprobe close "$WID"; wait_exit "$PID"
+
+finish

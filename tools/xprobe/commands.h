@@ -1,0 +1,18 @@
+#pragma once
+
+#include "command_args.h"
+
+namespace xprobe {
+
+// Each returns the exit status; failures throw ProbeError.
+int run_firstpaint(CommandArgs& args);
+int run_wait(CommandArgs& args);
+int run_gone(CommandArgs& args);
+int run_list(CommandArgs& args);
+int run_info(CommandArgs& args);
+int run_pixel(CommandArgs& args);
+int run_shot(CommandArgs& args);
+int run_close(CommandArgs& args);
+int run_click(CommandArgs& args);
+
+}  // namespace xprobe

@@ -1,0 +1,69 @@
+// xprobe: looks at X windows from outside, for tests and the start-up benchmark.
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "probe_error.h"
+
+namespace {
+
+struct Subcommand {
+  const char* name;
+  int (*run)(xprobe::CommandArgs&);
+  const char* usage;
+};
+
+const Subcommand kSubcommands[] = {
+    {"firstpaint", xprobe::run_firstpaint,
+     "firstpaint [--timeout S] -- CMD ARGS...\n"
+     "      runs CMD, prints \"map_ms paint_ms peak_rss_kb full|quiet\", then closes it"},
+    {"wait", xprobe::run_wait,
+     "wait --class NAME [--timeout S]\n      prints the id of a mapped window of that class"},
+    {"gone", xprobe::run_gone, "gone --class NAME [--timeout S]"},
+    {"list", xprobe::run_list,
+     "list\n      one line per mapped window: id class instance \"title\""},
+    {"info", xprobe::run_info,
+     "info WID\n      \"x y width height\", then title= iconname= class= state= pid="},
+    {"pixel", xprobe::run_pixel, "pixel WID X Y [X Y ...]\n      one RRGGBB line per point"},
+    {"shot", xprobe::run_shot, "shot WID FILE.ppm"},
+    {"close", xprobe::run_close, "close WID\n      sends WM_DELETE_WINDOW, as a close box does"},
+    {"click", xprobe::run_click, "click WID X Y [--button N] [--double]"},
+};
+
+void print_usage(FILE* out) {
+  fputs("usage:\n", out);
+  for (const auto& sub : kSubcommands) fprintf(out, "  xprobe %s\n", sub.usage);
+  fputs(
+      "Windows are found by WM_CLASS instance or class; WID is decimal or 0x hex.\n"
+      "Times in ms on the monotonic clock from launch. Set XPROBE_TRACE=1 to see firstpaint's\n"
+      "events.\n",
+      out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setlocale(LC_ALL, "");
+  if (argc < 2 || strcmp(argv[1], "--help") == 0) {
+    print_usage(argc < 2 ? stderr : stdout);
+    return argc < 2 ? 2 : 0;
+  }
+  for (const auto& sub : kSubcommands) {
+    if (argv[1] != std::string(sub.name)) continue;
+    xprobe::CommandArgs args(std::vector<std::string>(argv + 2, argv + argc));
+    try {
+      return sub.run(args);
+    } catch (const xprobe::UsageError& e) {
+      fprintf(stderr, "xprobe %s: %s\n", sub.name, e.what());
+      return 2;
+    } catch (const xprobe::ProbeError& e) {
+      fprintf(stderr, "xprobe %s: %s\n", sub.name, e.what());
+      return 1;
+    }
+  }
+  fprintf(stderr, "xprobe: unknown subcommand %s (try xprobe --help)\n", argv[1]);
+  return 2;
+}

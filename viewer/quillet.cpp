@@ -1,0 +1,12 @@
+// The cipher comparison viewer.
+#include "Program.h"
+#include "TApplication.h"
+#include "Unit1.h"
+
+int main() {
+  return RunProgram([] {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->Run();
+  });
+}
