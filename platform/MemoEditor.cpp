@@ -20,8 +20,12 @@ constexpr int kMarginRight = 1;
 constexpr int kWheelLines = 3;
 constexpr int kWheelNotch = 120;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsLineBreak(char c) {
+  return c == '\r' || c == '\n';
+}
 int Width(const std::array<int, 256>& widths, char c) {
   return widths[static_cast<unsigned char>(c)];
 }
@@ -62,7 +66,9 @@ void MemoEditor::SetText(std::string text) {
   viewport()->update();
 }
 
-int MemoEditor::FirstVisibleLine() const { return verticalScrollBar()->value(); }
+int MemoEditor::FirstVisibleLine() const {
+  return verticalScrollBar()->value();
+}
 
 // ---- Line layout ----
 
@@ -102,9 +108,11 @@ std::size_t MemoEditor::NextLineStart(std::size_t start) const {
 
 void MemoEditor::LayOutAll() {
   laidOutWidth_ = WrapWidth();
-  const int charsPerLine = std::max(1, laidOutWidth_ / std::max(1, face_.AverageCharWidth()));
+  // Wrapped lines end short of the edge: a guess on the high side saves regrowing.
+  const int charsPerLine =
+      std::max(1, laidOutWidth_ * 3 / 4 / std::max(1, face_.AverageCharWidth()));
   std::vector<std::uint32_t> starts;
-  starts.reserve(text_.size() / charsPerLine + text_.size() / 256 + 1);
+  starts.reserve(text_.size() / static_cast<std::size_t>(charsPerLine) + 1);
   starts.push_back(0);
   for (std::size_t s = 0; (s = NextLineStart(s)) != std::string::npos;)
     starts.push_back(static_cast<std::uint32_t>(s));
@@ -144,8 +152,7 @@ void MemoEditor::LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_
   }
   starts.erase(starts.begin() + static_cast<std::ptrdiff_t>(line + 1),
                starts.begin() + static_cast<std::ptrdiff_t>(next));
-  starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(line + 1), fresh.begin(),
-                fresh.end());
+  starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(line + 1), fresh.begin(), fresh.end());
   for (std::size_t i = line + 1 + fresh.size(); i < starts.size(); ++i)
     starts[i] = static_cast<std::uint32_t>(starts[i] + delta);
 }
@@ -369,12 +376,16 @@ bool MemoEditor::HandleMovementKey(QKeyEvent* event) {
   const std::size_t lastLine = lineStarts_.size() - 1;
   switch (event->key()) {
     case Qt::Key_Left:
-      if (HasSelection() && !extend) MoveCaret(SelectionStart(), false);
-      else MoveCaret(word ? PreviousWordStart(caret_) : PreviousPosition(caret_), extend);
+      if (HasSelection() && !extend)
+        MoveCaret(SelectionStart(), false);
+      else
+        MoveCaret(word ? PreviousWordStart(caret_) : PreviousPosition(caret_), extend);
       return true;
     case Qt::Key_Right:
-      if (HasSelection() && !extend) MoveCaret(SelectionEnd(), false);
-      else MoveCaret(word ? NextWordStart(caret_) : NextPosition(caret_), extend);
+      if (HasSelection() && !extend)
+        MoveCaret(SelectionEnd(), false);
+      else
+        MoveCaret(word ? NextWordStart(caret_) : NextPosition(caret_), extend);
       return true;
     case Qt::Key_Up:
       MoveCaretToLine(line > 0 ? line - 1 : 0, extend);
@@ -386,18 +397,23 @@ bool MemoEditor::HandleMovementKey(QKeyEvent* event) {
       MoveCaret(word ? 0 : lineStarts_[line], extend);
       return true;
     case Qt::Key_End:
-      if (word) MoveCaret(text_.size(), extend);
-      else MoveCaret(LineEnd(line), extend, EndsInSoftBreak(line));
+      if (word)
+        MoveCaret(text_.size(), extend);
+      else
+        MoveCaret(LineEnd(line), extend, EndsInSoftBreak(line));
       return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
       // The view and the caret move by the same page.
       const auto page = static_cast<std::size_t>(VisibleLines());
-      const bool down = event->key() == Qt::Key_PageDown;
-      const int first = FirstVisibleLine();
-      ScrollToLine(down ? first + page : first > static_cast<int>(page) ? first - page : 0);
-      MoveCaretToLine(down ? std::min(line + page, lastLine) : line > page ? line - page : 0,
-                      extend);
+      const auto first = static_cast<std::size_t>(FirstVisibleLine());
+      if (event->key() == Qt::Key_PageDown) {
+        ScrollToLine(first + page);
+        MoveCaretToLine(std::min(line + page, lastLine), extend);
+      } else {
+        ScrollToLine(first - std::min(first, page));
+        MoveCaretToLine(line - std::min(line, page), extend);
+      }
       return true;
     }
     default:
@@ -407,7 +423,9 @@ bool MemoEditor::HandleMovementKey(QKeyEvent* event) {
 
 // ---- Scrolling ----
 
-int MemoEditor::VisibleLines() const { return std::max(1, viewport()->height() / lineHeight_); }
+int MemoEditor::VisibleLines() const {
+  return std::max(1, viewport()->height() / lineHeight_);
+}
 
 void MemoEditor::UpdateScrollRange() {
   const int visible = VisibleLines();
@@ -423,15 +441,19 @@ void MemoEditor::EnsureCaretVisible() {
   const std::size_t line = CaretLine();
   const auto first = static_cast<std::size_t>(FirstVisibleLine());
   const auto visible = static_cast<std::size_t>(VisibleLines());
-  if (line < first) ScrollToLine(line);
-  else if (line >= first + visible) ScrollToLine(line - visible + 1);
+  if (line < first)
+    ScrollToLine(line);
+  else if (line >= first + visible)
+    ScrollToLine(line - visible + 1);
 }
 
 void MemoEditor::RestartBlink() {
   caretShown_ = true;
   const int flashTime = QApplication::cursorFlashTime();
-  if (hasFocus() && flashTime > 0) blink_.start(flashTime / 2, this);
-  else blink_.stop();
+  if (hasFocus() && flashTime > 0)
+    blink_.start(flashTime / 2, this);
+  else
+    blink_.stop();
 }
 
 // ---- Events ----
@@ -453,8 +475,8 @@ bool MemoEditor::event(QEvent* event) {
 
 void MemoEditor::keyPressEvent(QKeyEvent* event) {
   if (HandleCommandKey(event) || HandleMovementKey(event)) return event->accept();
-  const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                             Qt::MetaModifier);
+  const bool command =
+      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   if (!command && TypeText(event->text())) return event->accept();
   event->ignore();  // Escape and the like go on to the window
 }
@@ -471,8 +493,10 @@ void MemoEditor::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   QPoint point = event->position().toPoint();
   // Dragging past the top or the bottom scrolls a line at a time.
-  if (point.y() < 0) ScrollToLine(FirstVisibleLine() > 0 ? FirstVisibleLine() - 1 : 0);
-  else if (point.y() >= viewport()->height()) ScrollToLine(FirstVisibleLine() + 1);
+  if (point.y() < 0)
+    ScrollToLine(FirstVisibleLine() > 0 ? FirstVisibleLine() - 1 : 0);
+  else if (point.y() >= viewport()->height())
+    ScrollToLine(FirstVisibleLine() + 1);
   point.setY(std::clamp(point.y(), 0, std::max(0, viewport()->height() - 1)));
   bool atLineEnd = false;
   const std::size_t pos = PositionAt(point, &atLineEnd);
@@ -533,7 +557,9 @@ void MemoEditor::resizeEvent(QResizeEvent* event) {
   viewport()->update();
 }
 
-void MemoEditor::scrollContentsBy(int, int) { viewport()->update(); }
+void MemoEditor::scrollContentsBy(int, int) {
+  viewport()->update();
+}
 
 // ---- Painting ----
 
@@ -547,8 +573,8 @@ void MemoEditor::paintEvent(QPaintEvent* event) {
   const QRgb highlight = colors.color(QPalette::Active, QPalette::Highlight).rgb();
   const QRgb highlightText = colors.color(QPalette::Active, QPalette::HighlightedText).rgb();
   const auto first = static_cast<std::size_t>(FirstVisibleLine());
-  const std::size_t end =
-      std::min(lineStarts_.size(), first + static_cast<std::size_t>(area.bottom() / lineHeight_) + 1);
+  const std::size_t end = std::min(
+      lineStarts_.size(), first + static_cast<std::size_t>(area.bottom() / lineHeight_) + 1);
   for (std::size_t line = first + static_cast<std::size_t>(std::max(0, area.top() / lineHeight_));
        line < end; ++line) {
     const int y = static_cast<int>(line - first) * lineHeight_;
@@ -562,7 +588,8 @@ void MemoEditor::paintEvent(QPaintEvent* event) {
     DrawRun(painter, start, start, from, y, textColor_);
     if (from < to) {
       const int left = XOf(start, from), right = XOf(start, to);
-      painter.fillRect(kMarginLeft + left, y, right - left, lineHeight_, QColor::fromRgb(highlight));
+      painter.fillRect(kMarginLeft + left, y, right - left, lineHeight_,
+                       QColor::fromRgb(highlight));
       DrawRun(painter, start, from, to, y, highlightText);
     }
     DrawRun(painter, start, to, stop, y, textColor_);
@@ -574,8 +601,8 @@ void MemoEditor::paintEvent(QPaintEvent* event) {
 }
 
 // Draws the bytes [from, to) of the line starting at `lineStart`, up to the right edge.
-void MemoEditor::DrawRun(QPainter& painter, std::size_t lineStart, std::size_t from,
-                         std::size_t to, int y, QRgb color) const {
+void MemoEditor::DrawRun(QPainter& painter, std::size_t lineStart, std::size_t from, std::size_t to,
+                         int y, QRgb color) const {
   const int right = viewport()->width() - kMarginLeft;
   int x = XOf(lineStart, from);
   std::size_t i = from;

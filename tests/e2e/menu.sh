@@ -104,4 +104,21 @@ WID=$(xprobe wait --class start --timeout 10)
 check "arguments are ignored" test -n "$WID"
 xprobe close "$WID"; wait_exit "$PID"
 
+# The show command the menu was started with: 7 minimised (only its task bar entry), 3 maximised.
+for row in "7 state=iconic _NET_WM_STATE_HIDDEN" "3 state=normal _NET_WM_STATE_MAXIMIZED_VERT"; do
+  set -- $row
+  rm -rf "$SCRATCH/work" "$SCRATCH/bin"; make_sandbox start
+  (cd "$WORK" && SHOW_COMMAND=$1 exec ./start) >/dev/null 2>&1 &
+  PID=$!
+  WID=""
+  for _ in $(seq 100); do
+    WID=$(xdotool search --class '^start$' 2>/dev/null | head -1)
+    [ -n "$WID" ] && grep -q "$2" <<<"$(xprobe info "$WID")" && break
+    sleep 0.05
+  done
+  check_eq "show command $1" "$2" "$(xprobe info "$WID" | grep '^state=')"
+  check "show command $1: $3" grep -q "$3" <<<"$(xprop -id "$WID" _NET_WM_STATE)"
+  kill "$PID"; wait_exit "$PID"
+done
+
 finish

@@ -1,5 +1,3 @@
-#include "MemoEditor.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "AnsiCodePage.h"
+#include "MemoEditor.h"
 #include "TextFace.h"
 
 namespace {
@@ -81,16 +80,16 @@ TEST_F(MemoEditorTest, WrapsBetweenWordsInsideLongWordsAndAtLineBreaks) {
     int wrapWidth;
     Starts starts;
   } cases[] = {
-      {three, Width(three), {0}},                                   // fits exactly
-      {three, Width(three) - 1, {0, 9}},                            // "три" goes down
-      {three, Width(Ansi("один два")), {0, 9}},                      // the blank hangs past the edge
-      {three, Width(Ansi("один")) + 1, {0, 5, 9}},                  // one word a line
-      {std::string(12, a[0]), 5 * Width(a) + 1, {0, 5, 10}},        // a word broken inside
+      {three, Width(three), {0}},                             // fits exactly
+      {three, Width(three) - 1, {0, 9}},                      // "три" goes down
+      {three, Width(Ansi("один два")), {0, 9}},               // the blank hangs past the edge
+      {three, Width(Ansi("один")) + 1, {0, 5, 9}},            // one word a line
+      {std::string(12, a[0]), 5 * Width(a) + 1, {0, 5, 10}},  // a word broken inside
       {"ab " + std::string(12, a[0]), 5 * Width(a), {0, 3, 8, 13}},  // the long word starts a line
-      {"ab    cd", Width("ab "), {0, 6}},                           // all the blanks hang
-      {"x\r\n\r\ny\r\n", 100, {0, 3, 5, 8}},                        // empty lines, a last empty one
+      {"ab    cd", Width("ab "), {0, 6}},                            // all the blanks hang
+      {"x\r\n\r\ny\r\n", 100, {0, 3, 5, 8}},  // empty lines, a last empty one
       {"", 100, {0}},
-      {Ansi("один\r\nдва три"), Width(Ansi("один")), {0, 6, 10}},    // each paragraph wraps alone
+      {Ansi("один\r\nдва три"), Width(Ansi("один")), {0, 6, 10}},  // each paragraph wraps alone
   };
   for (const auto& c : cases) {
     SetWrapWidth(c.wrapWidth);
@@ -174,8 +173,10 @@ TEST_F(MemoEditorTest, EditingKeys) {
   for (const auto& c : cases) {
     editor->SetText(c.text);
     PlaceCaret(c.caretSteps);
-    if (c.key == Qt::Key_unknown) Type(c.typed);
-    else QTest::keyClick(editor, c.key);
+    if (c.key == Qt::Key_unknown)
+      Type(c.typed);
+    else
+      QTest::keyClick(editor, c.key);
     EXPECT_EQ(editor->Text(), c.expected) << c.text << " " << c.caretSteps << " " << c.typed;
     EXPECT_EQ(editor->CaretPosition(), c.caret) << c.text << " " << c.caretSteps;
   }
@@ -242,13 +243,15 @@ TEST_F(MemoEditorTest, EditsLayOutTheLinesAsAFreshLayoutWould) {
   editor->SetText(text);
   editor->setFocus();
   std::mt19937 random(7);
-  const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Space,
-                          Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Down,   Qt::Key_Up,
-                          Qt::Key_End};
+  const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
+                          Qt::Key_Space,     Qt::Key_Left,   Qt::Key_Right,
+                          Qt::Key_Down,      Qt::Key_Up,     Qt::Key_End};
   for (int i = 0; i < 300; ++i) {
     const Qt::Key key = keys[random() % std::size(keys)];
-    if (random() % 3 == 0) Type("ж");
-    else QTest::keyClick(editor, key);
+    if (random() % 3 == 0)
+      Type("ж");
+    else
+      QTest::keyClick(editor, key);
     fresh.SetText(editor->Text());
     ASSERT_EQ(editor->LineStarts(), fresh.LineStarts()) << "after step " << i;
   }
