@@ -42,11 +42,19 @@ void TForm1::ApplyPage(Page page) {
   for (const auto& [label, owner] : table) label->SetVisible(owner == page);
 }
 
-void TForm1::btn3Click(TObject*) { ApplyPage(Navigation); }
+void TForm1::btn3Click(TObject*) {
+  ApplyPage(Navigation);
+}
 
-void TForm1::btn4Click(TObject*) { ApplyPage(Support); }
+void TForm1::btn4Click(TObject*) {
+  ApplyPage(Support);
+}
 
-void TForm1::btn8Click(TObject*) { ApplyPage(Instruction); }
+void TForm1::btn8Click(TObject*) {
+  ApplyPage(Instruction);
+}
 
 // The window opens on the instruction page.
-void TForm1::FormCreate(TObject*) { ApplyPage(Instruction); }
+void TForm1::FormCreate(TObject*) {
+  ApplyPage(Instruction);
+}

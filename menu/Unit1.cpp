@@ -30,39 +30,31 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, "menu/Unit1.layout") {
 }
 
 // Launch and close: the shell's result is not looked at, and the menu closes either way.
+void TForm1::LaunchAndClose(const char* fileName) {
+  ShellExecuteA(Form1->Handle(), nullptr, fileName, nullptr, nullptr, SW_RESTORE);
+  Form1->Close();
+}
 
 void TForm1::ImageClick(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "tresmod.exe", nullptr, nullptr, SW_RESTORE);
-  Form1->Close();
+  LaunchAndClose("tresmod.exe");
 }
-
 void TForm1::Image2Click(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "quillet.exe", nullptr, nullptr, SW_RESTORE);
-  Form1->Close();
+  LaunchAndClose("quillet.exe");
 }
-
 void TForm1::Image3Click(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "morvish.exe", nullptr, nullptr, SW_RESTORE);
-  Form1->Close();
+  LaunchAndClose("morvish.exe");
 }
-
 void TForm1::Image4Click(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "zandle.exe", nullptr, nullptr, SW_RESTORE);
-  Form1->Close();
+  LaunchAndClose("zandle.exe");
 }
-
 void TForm1::Image5Click(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "Virektan.exe", nullptr, nullptr, SW_RESTORE);
-  Form1->Close();
+  LaunchAndClose("Virektan.exe");
 }
-
 void TForm1::Image6Click(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "glombary.exe", nullptr, nullptr, SW_RESTORE);
-  Form1->Close();
+  LaunchAndClose("glombary.exe");
 }
 
 // Launch and stay.
-
 void TForm1::Image7Click(TObject*) {
   ShellExecuteA(Form1->Handle(), nullptr, "iexplore", kSiteAddress, nullptr, SW_RESTORE);
 }
@@ -71,6 +63,10 @@ void TForm1::img1Click(TObject*) {
   ShellExecuteA(Form1->Handle(), nullptr, "wendrel", nullptr, nullptr, SW_RESTORE);
 }
 
-void TForm1::Image8Click(TObject*) { Form1->Close(); }
+void TForm1::Image8Click(TObject*) {
+  Form1->Close();
+}
 
-void TForm1::img2Click(TObject*) { Form2->ShowModal(); }
+void TForm1::img2Click(TObject*) {
+  Form2->ShowModal();
+}

@@ -31,6 +31,9 @@ class TForm1 : public TForm {
   void Image8Click(TObject* Sender);
   void img1Click(TObject* Sender);
   void img2Click(TObject* Sender);
+
+ private:
+  void LaunchAndClose(const char* fileName);
 };
 
 extern TForm1* Form1;

@@ -40,10 +40,15 @@ TColor LayoutContext::Color(const LayoutProperty& p) const {
   static const struct {
     const char* name;
     TColor color;
-  } colors[] = {{"clBlack", clBlack},         {"clWhite", clWhite},
-                {"clYellow", clYellow},       {"clWindowText", clWindowText},
-                {"clBtnFace", clBtnFace},     {"clWindow", clWindow},     {"clBtnShadow", clBtnShadow},
-                {"clBtnText", clBtnText},     {"clBtnHighlight", clBtnHighlight},
+  } colors[] = {{"clBlack", clBlack},
+                {"clWhite", clWhite},
+                {"clYellow", clYellow},
+                {"clWindowText", clWindowText},
+                {"clBtnFace", clBtnFace},
+                {"clWindow", clWindow},
+                {"clBtnShadow", clBtnShadow},
+                {"clBtnText", clBtnText},
+                {"clBtnHighlight", clBtnHighlight},
                 {"clGradientInactiveCaption", clGradientInactiveCaption}};
   std::string name = Word(p);
   for (const auto& c : colors)
@@ -88,10 +93,14 @@ bool TControl::SetProperty(const LayoutProperty& p, const LayoutContext& context
     enabled_ = context.Boolean(p);
   } else if (p.name == "Cursor") {
     std::string c = context.Word(p);
-    if (c == "crHandPoint") Cursor = crHandPoint;
-    else if (c == "crDefault") Cursor = crDefault;
-    else if (c == "crArrow") Cursor = crArrow;
-    else context.Fail(p, "unknown cursor " + c);
+    if (c == "crHandPoint")
+      Cursor = crHandPoint;
+    else if (c == "crDefault")
+      Cursor = crDefault;
+    else if (c == "crArrow")
+      Cursor = crArrow;
+    else
+      context.Fail(p, "unknown cursor " + c);
   } else {
     return false;
   }

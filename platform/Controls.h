@@ -22,7 +22,7 @@ struct TFont {
 
 // What a control needs while its layout properties are applied.
 struct LayoutContext {
-  int scaleNumerator = 13;  // the window font's measured text height
+  int scaleNumerator = 13;    // the window font's measured text height
   int scaleDenominator = 13;  // the layout's stored text height
   int Scale(long long v) const;
   [[noreturn]] void Fail(const LayoutProperty& p, const std::string& what) const;

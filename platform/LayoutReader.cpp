@@ -28,11 +28,20 @@ class Parser {
         }
         if (++i >= text.size()) break;
         switch (text[i]) {
-          case 't': v.text += '\t'; break;
-          case 'n': v.text += '\n'; break;
-          case '"': v.text += '"'; break;
-          case '\\': v.text += '\\'; break;
-          default: Fail(line, std::string("unknown escape \\") + text[i]);
+          case 't':
+            v.text += '\t';
+            break;
+          case 'n':
+            v.text += '\n';
+            break;
+          case '"':
+            v.text += '"';
+            break;
+          case '\\':
+            v.text += '\\';
+            break;
+          default:
+            Fail(line, std::string("unknown escape \\") + text[i]);
         }
       }
       if (i >= text.size()) Fail(line, "string without closing quotation mark");

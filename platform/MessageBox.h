@@ -10,6 +10,6 @@
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // Tests replace the on-screen box to see what would be shown.
-using MessageBoxHook = std::function<int(HWND owner, const std::string& text,
-                                         const std::string& caption, UINT type)>;
+using MessageBoxHook =
+    std::function<int(HWND owner, const std::string& text, const std::string& caption, UINT type)>;
 void SetMessageBoxHook(MessageBoxHook hook);

@@ -106,7 +106,8 @@ int RunProgram(const std::function<void()>& programBlock) {
     return 0;
   } catch (const Exception& e) {
     CodeLocation where = LocateCode(e.Address());
-    MessageBoxA(nullptr, SystemErrorText(e.ClassName(), where.module, where.offset, e.Message).c_str(),
+    MessageBoxA(nullptr,
+                SystemErrorText(e.ClassName(), where.module, where.offset, e.Message).c_str(),
                 "Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
   } catch (const std::exception& e) {
     CodeLocation where = LocateCode(__builtin_return_address(0));

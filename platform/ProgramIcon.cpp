@@ -9,7 +9,9 @@
 
 namespace {
 
-unsigned U16(const unsigned char* p) { return p[0] | p[1] << 8; }
+unsigned U16(const unsigned char* p) {
+  return p[0] | p[1] << 8;
+}
 std::uint32_t U32(const unsigned char* p) {
   return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
@@ -17,7 +19,9 @@ std::uint32_t U32(const unsigned char* p) {
 }  // namespace
 
 TBitmap DecodeIcon(const unsigned char* data, std::size_t size) {
-  auto fail = [](const char* why) -> TBitmap { throw EInvalidGraphic(std::string("Icon: ") + why); };
+  auto fail = [](const char* why) -> TBitmap {
+    throw EInvalidGraphic(std::string("Icon: ") + why);
+  };
   if (size < 6 + 16 || U16(data) != 0 || U16(data + 2) != 1 || U16(data + 4) < 1)
     return fail("not an icon file");
   std::uint32_t length = U32(data + 6 + 8), offset = U32(data + 6 + 12);

@@ -38,12 +38,17 @@ HINSTANCE Fail(HWND owner, const std::string& file, HINSTANCE code, const std::s
 
 HINSTANCE ResultOfStart(HWND owner, const std::string& file, int error) {
   switch (error) {
-    case 0: return 42;
-    case ENOENT: return Fail(owner, file, SE_ERR_FNF, "");
+    case 0:
+      return 42;
+    case ENOENT:
+      return Fail(owner, file, SE_ERR_FNF, "");
     case EACCES:
-    case EPERM: return Fail(owner, file, SE_ERR_ACCESSDENIED, std::strerror(error));
-    case ENOMEM: return Fail(owner, file, SE_ERR_OOM, std::strerror(error));
-    default: return Fail(owner, file, ERROR_BAD_FORMAT, std::strerror(error));
+    case EPERM:
+      return Fail(owner, file, SE_ERR_ACCESSDENIED, std::strerror(error));
+    case ENOMEM:
+      return Fail(owner, file, SE_ERR_OOM, std::strerror(error));
+    default:
+      return Fail(owner, file, ERROR_BAD_FORMAT, std::strerror(error));
   }
 }
 
@@ -70,16 +75,19 @@ HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parame
     return ResultOfStart(owner, name, StartDetached(target.path, arguments, startIn, environment));
   }
   switch (target.kind) {
-    case LocatedFile::NotFound: return Fail(owner, name, SE_ERR_FNF, "");
+    case LocatedFile::NotFound:
+      return Fail(owner, name, SE_ERR_FNF, "");
     case LocatedFile::Program:
       if (parameters && *parameters) arguments.emplace_back(parameters);
-      return ResultOfStart(owner, name, StartDetached(target.path, arguments, startIn, environment));
+      return ResultOfStart(owner, name,
+                           StartDetached(target.path, arguments, startIn, environment));
     case LocatedFile::Folder:
     case LocatedFile::Document: {
       LocatedFile opener = LocateFile(kOpener, folder, searchPath);
       if (opener.kind != LocatedFile::Program) return Fail(owner, name, SE_ERR_NOASSOC, "");
       arguments.push_back(target.path);
-      return ResultOfStart(owner, name, StartDetached(opener.path, arguments, startIn, environment));
+      return ResultOfStart(owner, name,
+                           StartDetached(opener.path, arguments, startIn, environment));
     }
   }
   return SE_ERR_FNF;

@@ -19,17 +19,32 @@ std::uint32_t ColorToRGB(TColor color) {
   const QPalette palette = QApplication::palette();
   QRgb rgb = 0;
   switch (color) {
-    case clWindow: rgb = palette.color(QPalette::Base).rgb(); break;
-    case clWindowText: rgb = palette.color(QPalette::WindowText).rgb(); break;
-    case clBtnFace: rgb = palette.color(QPalette::Button).rgb(); break;
-    case clBtnShadow: rgb = palette.color(QPalette::Dark).rgb(); break;
-    case clBtnText: rgb = palette.color(QPalette::ButtonText).rgb(); break;
-    case clBtnHighlight: rgb = palette.color(QPalette::Light).rgb(); break;
+    case clWindow:
+      rgb = palette.color(QPalette::Base).rgb();
+      break;
+    case clWindowText:
+      rgb = palette.color(QPalette::WindowText).rgb();
+      break;
+    case clBtnFace:
+      rgb = palette.color(QPalette::Button).rgb();
+      break;
+    case clBtnShadow:
+      rgb = palette.color(QPalette::Dark).rgb();
+      break;
+    case clBtnText:
+      rgb = palette.color(QPalette::ButtonText).rgb();
+      break;
+    case clBtnHighlight:
+      rgb = palette.color(QPalette::Light).rgb();
+      break;
     case clGradientInactiveCaption:
       // The scheme has no such colour: a light tint of its selection colour stands in.
-      rgb = Mix(palette.color(QPalette::Base), palette.color(QPalette::Inactive, QPalette::Highlight), 25);
+      rgb = Mix(palette.color(QPalette::Base),
+                palette.color(QPalette::Inactive, QPalette::Highlight), 25);
       break;
-    default: rgb = palette.color(QPalette::Window).rgb(); break;
+    default:
+      rgb = palette.color(QPalette::Window).rgb();
+      break;
   }
   return rgb & 0xFFFFFF;
 }

@@ -25,13 +25,17 @@ void TApplication::Run() {
   QWidget* window = mainForm_->Window();
   SetX11Identity(window, Title);
   switch (ShowCommand) {
-    case SW_SHOWMAXIMIZED: window->showMaximized(); break;
+    case SW_SHOWMAXIMIZED:
+      window->showMaximized();
+      break;
     case SW_SHOWMINNOACTIVE:
     case SW_SHOWMINIMIZED:
       window->setAttribute(Qt::WA_ShowWithoutActivating);
       window->showMinimized();
       break;
-    default: window->show(); break;
+    default:
+      window->show();
+      break;
   }
   if (!terminated_) QApplication::exec();
 }

@@ -13,7 +13,8 @@ void OpenPolyline(QPainter& painter, std::initializer_list<QPoint> points, QColo
       QPoint from = *previous;
       int dx = (p.x() > from.x()) - (p.x() < from.x());
       int dy = (p.y() > from.y()) - (p.y() < from.y());
-      for (QPoint at = from; at != p; at += QPoint(dx, dy)) painter.fillRect(at.x(), at.y(), 1, 1, color);
+      for (QPoint at = from; at != p; at += QPoint(dx, dy))
+        painter.fillRect(at.x(), at.y(), 1, 1, color);
     }
     previous = &p;
   }

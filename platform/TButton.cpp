@@ -65,8 +65,11 @@ void TButton::SetParent(TForm* form) {
 }
 
 bool TButton::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
-  if (p.name == "Caption") SetCaption(context.String(p));
-  else if (p.name == "ParentFont") context.Boolean(p);
-  else if (!SetFontProperty(font_, p, context)) return TWinControl::SetProperty(p, context);
+  if (p.name == "Caption")
+    SetCaption(context.String(p));
+  else if (p.name == "ParentFont")
+    context.Boolean(p);
+  else if (!SetFontProperty(font_, p, context))
+    return TWinControl::SetProperty(p, context);
   return true;
 }

@@ -11,9 +11,9 @@
 #include "FontFiles.h"
 #include "FormWindow.h"
 #include "Resources.h"
+#include "TApplication.h"
 #include "TLabel.h"
 #include "TWinControl.h"
-#include "TApplication.h"
 #include "X11Window.h"
 
 namespace {
@@ -38,9 +38,13 @@ TForm::~TForm() {
   controls_.clear();
 }
 
-QWidget* TForm::Window() const { return window_.get(); }
+QWidget* TForm::Window() const {
+  return window_.get();
+}
 
-HWND TForm::Handle() { return reinterpret_cast<HWND>(window_.get()); }
+HWND TForm::Handle() {
+  return reinterpret_cast<HWND>(window_.get());
+}
 
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
@@ -49,9 +53,8 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::ReadLayout() {
   ResourceData data = FindResourceData(layoutResource_);
-  std::vector<LayoutObject> objects =
-      ParseLayout(std::string(reinterpret_cast<const char*>(data.data), data.size),
-                  layoutResource_);
+  std::vector<LayoutObject> objects = ParseLayout(
+      std::string(reinterpret_cast<const char*>(data.data), data.size), layoutResource_);
   LayoutContext context;
   context.source = layoutResource_;
   const LayoutObject& self = objects.front();
@@ -61,9 +64,12 @@ void TForm::ReadLayout() {
   Name = self.name;
   int designPixelsPerInch = 96, designTextHeight = 13;
   for (const LayoutProperty& p : self.properties) {
-    if (p.name == "PixelsPerInch") designPixelsPerInch = context.Number(p);
-    else if (p.name == "TextHeight") designTextHeight = context.Number(p);
-    else ApplyFormProperty(p, context);
+    if (p.name == "PixelsPerInch")
+      designPixelsPerInch = context.Number(p);
+    else if (p.name == "TextHeight")
+      designTextHeight = context.Number(p);
+    else
+      ApplyFormProperty(p, context);
   }
   if (designPixelsPerInch <= 0 || designTextHeight <= 0)
     throw EReadError(layoutResource_ + ": PixelsPerInch and TextHeight must be positive");
@@ -95,17 +101,28 @@ void TForm::ReadLayout() {
 
 void TForm::ApplyFormProperty(const LayoutProperty& p, const LayoutContext& context) {
   const std::string& n = p.name;
-  if (n == "Caption") caption_ = context.String(p);
-  else if (n == "Left") left_ = context.Number(p);
-  else if (n == "Top") top_ = context.Number(p);
-  else if (n == "ClientWidth") clientWidth_ = context.Number(p);
-  else if (n == "ClientHeight") clientHeight_ = context.Number(p);
-  else if (n == "Width" || n == "Height") context.Number(p);  // the outer size follows the frame
-  else if (n == "AutoSize") autoSize_ = context.Boolean(p);
-  else if (n == "Color") Color = context.Color(p);
-  else if (SetFontProperty(Font, p, context)) return;
-  else if (n == "OnCreate") OnCreate = Method(p, context);
-  else context.Fail(p, std::string("unknown property of ") + ClassName());
+  if (n == "Caption")
+    caption_ = context.String(p);
+  else if (n == "Left")
+    left_ = context.Number(p);
+  else if (n == "Top")
+    top_ = context.Number(p);
+  else if (n == "ClientWidth")
+    clientWidth_ = context.Number(p);
+  else if (n == "ClientHeight")
+    clientHeight_ = context.Number(p);
+  else if (n == "Width" || n == "Height")
+    context.Number(p);  // the outer size follows the frame
+  else if (n == "AutoSize")
+    autoSize_ = context.Boolean(p);
+  else if (n == "Color")
+    Color = context.Color(p);
+  else if (SetFontProperty(Font, p, context))
+    return;
+  else if (n == "OnCreate")
+    OnCreate = Method(p, context);
+  else
+    context.Fail(p, std::string("unknown property of ") + ClassName());
 }
 
 TNotifyEvent TForm::Method(const LayoutProperty& p, const LayoutContext& context) const {
@@ -127,7 +144,8 @@ void TForm::CreateControl(const LayoutObject& object, const LayoutContext& conte
   controls_.push_back(control);
   control->SetParent(this);
   for (const LayoutProperty& p : object.properties) {
-    if (p.name == "OnClick") control->OnClick = Method(p, context);
+    if (p.name == "OnClick")
+      control->OnClick = Method(p, context);
     else if (!control->SetProperty(p, context))
       context.Fail(p, std::string("unknown property of ") + control->ClassName());
   }
@@ -163,14 +181,21 @@ void TForm::Show() {
   window_->show();
 }
 
-void TForm::Hide() { window_->hide(); }
+void TForm::Hide() {
+  window_->hide();
+}
 
-bool TForm::Visible() const { return window_ && window_->isVisible(); }
+bool TForm::Visible() const {
+  return window_ && window_->isVisible();
+}
 
 void TForm::Close() {
-  if (modal_) ModalResult = mrCancel;
-  else if (Application && Application->MainForm() == this) Application->Terminate();
-  else Hide();
+  if (modal_)
+    ModalResult = mrCancel;
+  else if (Application && Application->MainForm() == this)
+    Application->Terminate();
+  else
+    Hide();
 }
 
 void TForm::CloseRequested() {
@@ -216,8 +241,7 @@ void TForm::InvalidateRect(const TRect& r) {
 TControl* TForm::ControlAtPos(int x, int y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     TControl* c = *it;
-    if (c->IsGraphic() && c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y))
-      return c;
+    if (c->IsGraphic() && c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y)) return c;
   }
   return nullptr;
 }

@@ -28,7 +28,7 @@ void OnMessage(j_common_ptr) {}  // warnings of a damaged but readable file are 
 // Where each drawn row and column comes from in the stored picture.
 struct Sampling {
   int w = 0, h = 0;
-  std::vector<int> column;  // source column of each drawn column
+  std::vector<int> column;    // source column of each drawn column
   std::vector<int> firstRow;  // the first drawn row taken from each source row, or -1
   std::vector<int> rowCount;  // how many drawn rows repeat each source row
 };
@@ -98,8 +98,8 @@ void TJPEGImage::LoadFromMemory(const unsigned char* data, std::size_t size,
   char message[JMSG_LENGTH_MAX] = "";
   int width = 0, height = 0;
   if (size == 0 || !Decode(data, size, nullptr, nullptr, nullptr, &width, &height, message))
-    throw EInvalidGraphic("Picture \"" + name + "\" cannot be decoded: " +
-                          (message[0] ? message : "no data"));
+    throw EInvalidGraphic("Picture \"" + name +
+                          "\" cannot be decoded: " + (message[0] ? message : "no data"));
   data_ = data;
   size_ = size;
   name_ = name;

@@ -15,14 +15,20 @@ bool SetFontProperty(TFont& font, const LayoutProperty& p, const LayoutContext& 
     font.Color = context.Color(p);
   } else if (p.name == "Font.Style") {
     std::string style = context.Word(p);
-    if (style == "fsBold") font.Bold = true;
-    else if (style == "None") font.Bold = false;
-    else context.Fail(p, "unknown font style " + style);
+    if (style == "fsBold")
+      font.Bold = true;
+    else if (style == "None")
+      font.Bold = false;
+    else
+      context.Fail(p, "unknown font style " + style);
   } else if (p.name == "Font.Charset") {
     std::string charset = context.Word(p);
-    if (charset == "DEFAULT_CHARSET") font.Charset = DEFAULT_CHARSET;
-    else if (charset == "RUSSIAN_CHARSET") font.Charset = RUSSIAN_CHARSET;
-    else context.Fail(p, "unknown character set " + charset);
+    if (charset == "DEFAULT_CHARSET")
+      font.Charset = DEFAULT_CHARSET;
+    else if (charset == "RUSSIAN_CHARSET")
+      font.Charset = RUSSIAN_CHARSET;
+    else
+      context.Fail(p, "unknown character set " + charset);
   } else {
     return false;
   }

@@ -14,7 +14,9 @@ QWidget* TMemo::CreateWidget(QWidget* parent) {
   return editor;
 }
 
-MemoEditor* TMemo::Editor() const { return static_cast<MemoEditor*>(widget_); }
+MemoEditor* TMemo::Editor() const {
+  return static_cast<MemoEditor*>(widget_);
+}
 
 const std::string& TMemo::Text() const {
   static const std::string none;

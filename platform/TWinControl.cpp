@@ -4,9 +4,13 @@
 
 #include "TForm.h"
 
-TWinControl::~TWinControl() { delete widget_; }
+TWinControl::~TWinControl() {
+  delete widget_;
+}
 
-bool TWinControl::Focused() const { return widget_ && widget_->hasFocus(); }
+bool TWinControl::Focused() const {
+  return widget_ && widget_->hasFocus();
+}
 
 void TWinControl::SetFocus() {
   if (widget_) widget_->setFocus(Qt::OtherFocusReason);
@@ -23,10 +27,11 @@ void TWinControl::SetVisible(bool visible) {
   if (widget_) widget_->setVisible(visible);
 }
 
-
 bool TWinControl::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
-  if (p.name == "TabOrder") TabOrder = context.Number(p);
-  else return TControl::SetProperty(p, context);
+  if (p.name == "TabOrder")
+    TabOrder = context.Number(p);
+  else
+    return TControl::SetProperty(p, context);
   return true;
 }
 

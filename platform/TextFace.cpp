@@ -23,8 +23,8 @@ namespace {
 // The lowercase-weighted average width that fonts of the layouts' time stored as their average
 // character width; newer fonts store an average over all their glyphs instead.
 int ClassicAverageWidth(const TrueTypeFont& font, int em) {
-  static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                  56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+  static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                  56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
   long long sum = 0;
   for (int i = 0; i < 27; ++i) {
     char32_t c = i < 26 ? U'a' + i : U' ';
@@ -54,9 +54,9 @@ TextFace::TextFace(const TFont& font) : glyphs_(std::make_unique<Glyphs>()) {
   averageCharWidth_ = ClassicAverageWidth(metrics, em_);
   ResourceData data = FontFileData(font.Name, font.Bold);
   // The hinting is chosen here, not taken from the desktop's settings.
-  glyphs_->raw.loadFromData(
-      QByteArray::fromRawData(reinterpret_cast<const char*>(data.data), static_cast<qsizetype>(data.size)),
-      em_, QFont::PreferFullHinting);
+  glyphs_->raw.loadFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(data.data),
+                                                    static_cast<qsizetype>(data.size)),
+                            em_, QFont::PreferFullHinting);
   if (!glyphs_->raw.isValid()) throw EReadError("Font \"" + font.Name + "\" cannot be loaded");
   for (char16_t c = 0; c < glyphs_->index.size(); ++c) {
     unsigned glyph = metrics.GlyphIndex(c);

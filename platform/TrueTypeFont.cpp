@@ -6,8 +6,12 @@
 
 namespace {
 
-unsigned U16(const unsigned char* p) { return static_cast<unsigned>(p[0] << 8 | p[1]); }
-int S16(const unsigned char* p) { return static_cast<std::int16_t>(U16(p)); }
+unsigned U16(const unsigned char* p) {
+  return static_cast<unsigned>(p[0] << 8 | p[1]);
+}
+int S16(const unsigned char* p) {
+  return static_cast<std::int16_t>(U16(p));
+}
 std::uint32_t U32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
          static_cast<std::uint32_t>(p[2]) << 8 | p[3];

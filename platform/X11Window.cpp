@@ -2,12 +2,11 @@
 
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-
-#include <QGuiApplication>
-#include <QWidget>
 
 namespace {
 

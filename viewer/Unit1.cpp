@@ -34,58 +34,47 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, "viewer/Unit1.layout") {
 }
 
 // The opening text; when it cannot be read the box keeps its design text.
-void TForm1::FormCreate(TObject*) { mmo1->LoadLinesFromFile("2.txt"); }
+void TForm1::FormCreate(TObject*) {
+  mmo1->LoadLinesFromFile("2.txt");
+}
 
 void TForm1::btn1Click(TObject*) {
   ShellExecuteA(Form1->Handle(), nullptr, "start.exe", nullptr, nullptr, SW_RESTORE);
   Form1->Close();
 }
 
-// Each cipher button: its file at the full height, which covers the speed chart again. A load
+// Each cipher button shows its file at the full height, which covers the speed chart again; the
+// speed button shows the speed text in a box short enough to uncover the chart beneath it. A load
 // that fails ends the handler before the height is set.
+void TForm1::LoadText(const char* fileName, int height) {
+  mmo1->LoadLinesFromFile(fileName);
+  mmo1->SetHeight(height);
+}
 
 void TForm1::btn2Click(TObject*) {
-  mmo1->LoadLinesFromFile("cast-256.txt");
-  mmo1->SetHeight(377);
+  LoadText("cast-256.txt", kFullHeight);
 }
-
 void TForm1::btn3Click(TObject*) {
-  mmo1->LoadLinesFromFile("crypton.txt");
-  mmo1->SetHeight(377);
+  LoadText("crypton.txt", kFullHeight);
 }
-
 void TForm1::btn4Click(TObject*) {
-  mmo1->LoadLinesFromFile("deal.txt");
-  mmo1->SetHeight(377);
+  LoadText("deal.txt", kFullHeight);
 }
-
 void TForm1::btn5Click(TObject*) {
-  mmo1->LoadLinesFromFile("dfc.txt");
-  mmo1->SetHeight(377);
+  LoadText("dfc.txt", kFullHeight);
 }
-
 void TForm1::btn6Click(TObject*) {
-  mmo1->LoadLinesFromFile("e2.txt");
-  mmo1->SetHeight(377);
+  LoadText("e2.txt", kFullHeight);
 }
-
 void TForm1::btn7Click(TObject*) {
-  mmo1->LoadLinesFromFile("frog.txt");
-  mmo1->SetHeight(377);
+  LoadText("frog.txt", kFullHeight);
 }
-
 void TForm1::btn8Click(TObject*) {
-  mmo1->LoadLinesFromFile("safer+.txt");
-  mmo1->SetHeight(377);
+  LoadText("safer+.txt", kFullHeight);
 }
-
 void TForm1::btn9Click(TObject*) {
-  mmo1->LoadLinesFromFile("twofish.txt");
-  mmo1->SetHeight(377);
+  LoadText("twofish.txt", kFullHeight);
 }
-
-// The speed view: the speed text in a box short enough to show the chart beneath it.
 void TForm1::btn10Click(TObject*) {
-  mmo1->LoadLinesFromFile("444.txt");
-  mmo1->SetHeight(100);
+  LoadText("444.txt", kShortHeight);
 }

@@ -40,6 +40,11 @@ class TForm1 : public TForm {
   void btn8Click(TObject* Sender);
   void btn9Click(TObject* Sender);
   void btn10Click(TObject* Sender);
+
+ private:
+  static constexpr int kFullHeight = 377;   // the layout's height: the chart is covered
+  static constexpr int kShortHeight = 100;  // the speed view: the chart shows beneath
+  void LoadText(const char* fileName, int height);
 };
 
 extern TForm1* Form1;

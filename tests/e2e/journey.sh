@@ -40,12 +40,7 @@ expect_ended zandle
 expect_screen start "Меню" || { finish; exit 1; }
 
 click "$WID" 550 276  # "О программе..."
-ABOUT=""
-for _ in $(seq 100); do
-  ABOUT=$(xprobe list | grep -F '"О программе"' | cut -d' ' -f1)
-  [ -n "$ABOUT" ] && break
-  sleep 0.05
-done
+ABOUT=$(window_titled "О программе")
 check "the About window is shown" test -n "$ABOUT"
 if [ -n "$ABOUT" ]; then
   check_eq "About client area" "400 240" "$(xprobe info "$ABOUT" | head -1 | cut -d' ' -f3-4)"

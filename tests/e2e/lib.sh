@@ -97,10 +97,17 @@ expect_screen() {  # expect_screen CLASS TITLE
   check_eq "$1 window title" "title=$2" "$(grep '^title=' <<<"$info")"
   check_eq "$1 client area" "800 480" "$(head -1 <<<"$info" | cut -d' ' -f3-4)"
 }
-running() { pgrep -x "$1" >/dev/null; }
-# Checks that no process of that name is left.
+# Whether a program of the sandbox runs (other tests may run programs of the same name).
+running() {  # running NAME
+  local pid
+  for pid in $(pgrep -x "$1"); do
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$WORK/$1" ] && return 0
+  done
+  return 1
+}
+# Checks that no process of the sandbox's program is left.
 expect_ended() {  # expect_ended NAME
-  for _ in $(seq 100); do pgrep -x "$1" >/dev/null || { echo "ok: $1 ended"; return 0; }; sleep 0.05; done
+  for _ in $(seq 100); do running "$1" || { echo "ok: $1 ended"; return 0; }; sleep 0.05; done
   fail "$1 is still running"
 }
 # How many of the pixels of a box have the given colour (a grid, every 2nd pixel).
@@ -110,4 +117,14 @@ count_colour() {  # count_colour WID COLOUR LEFT TOP WIDTH HEIGHT
     for ((x = $3; x < $3 + $5; x += 2)); do points+=("$x" "$y"); done
   done
   xprobe pixel "$1" "${points[@]}" | grep -c "^$2$"
+}
+# Waits for a top-level window with that title and prints its id (nothing after the time-out).
+window_titled() {  # window_titled TITLE
+  local id
+  for _ in $(seq 100); do
+    id=$(xprobe list | grep -F "\"$1\"" | cut -d' ' -f1 | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
 }

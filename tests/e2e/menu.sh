@@ -85,11 +85,7 @@ check_eq "close box starts nothing" 1 "$(wc -l <"$RECORD")"
 new_menu
 rm "$WORK/quillet"
 click "$WID" ${centre[Image2]}
-box=""
-for _ in $(seq 100); do
-  box=$(xprobe list | grep -F '"quillet.exe"' | cut -d' ' -f1)
-  [ -n "$box" ] && break; sleep 0.05
-done
+box=$(window_titled quillet.exe)
 check "the shell's message box names quillet.exe" test -n "$box"
 [ -n "$box" ] && xprobe close "$box"
 wait_exit "$PID"

@@ -41,12 +41,7 @@ make_sandbox quillet
 launch quillet
 expect_screen quillet "Сравнение алгоритмов шифрования"
 click "$WID" 732 20
-box=""
-for _ in $(seq 100); do
-  box=$(xprobe list | grep -F '"start.exe"' | cut -d' ' -f1)
-  [ -n "$box" ] && break
-  sleep 0.05
-done
+box=$(window_titled start.exe)
 check "the shell's box names start.exe" test -n "$box"
 [ -n "$box" ] && xprobe close "$box"
 wait_exit "$PID"

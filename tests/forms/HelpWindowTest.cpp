@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "ShownForm.h"
 #include "TApplication.h"
 #include "TextFace.h"
 #include "Unit1.h"
@@ -15,13 +16,8 @@ namespace {
 class HelpWindow : public testing::Test {
  protected:
   void SetUp() override {
-    form = new TForm1(Application);
-    form->ReadLayout();
-    Application->Dispatch(form->OnCreate, form);
+    form = CreateShownForm<TForm1>();
     window = form->Window();
-    window->show();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   }
   void TearDown() override { delete form; }
 
@@ -109,8 +105,8 @@ TEST_F(HelpWindow, LabelsMeasureTheirCaptions) {
     TLabel* TForm1::*label;
     int width, height, tolerance;
   } sizes[] = {
-      {&TForm1::lbl1, 544, 18, 12}, {&TForm1::lbl2, 367, 18, 0},  {&TForm1::lbl3, 562, 18, 12},
-      {&TForm1::lbl6, 151, 29, 2},  {&TForm1::lbl7, 136, 29, 0},  {&TForm1::lbl8, 143, 29, 0},
+      {&TForm1::lbl1, 544, 18, 12}, {&TForm1::lbl2, 367, 18, 0}, {&TForm1::lbl3, 562, 18, 12},
+      {&TForm1::lbl6, 151, 29, 2},  {&TForm1::lbl7, 136, 29, 0}, {&TForm1::lbl8, 143, 29, 0},
       {&TForm1::lbl9, 504, 18, 12},
   };
   for (const auto& s : sizes) {

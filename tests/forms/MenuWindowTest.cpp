@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <map>
 
+#include "ShownForm.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -18,13 +19,10 @@ namespace {
 class MenuWindow : public testing::Test {
  protected:
   void SetUp() override {
-    form = new TForm1(Application);
-    form->ReadLayout();
+    form = CreateShownForm<TForm1>();
     for (TControl* c : form->Controls())
       if (c->OnClick) c->OnClick = [this, c](TObject*) { clicked.push_back(c->Name); };
     window = form->Window();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   }
   void TearDown() override { delete form; }
 
@@ -55,16 +53,16 @@ TEST_F(MenuWindow, ControlUnderTheMouse) {
     int x, y;
     const char* control;
   } cases[] = {
-      {0, 0, ""},           {95, 64, ""},          {96, 64, "Image"},
-      {392, 136, "Image"},  {393, 100, ""},        {200, 224, "Image2"},  // Image2's uncovered row
-      {200, 225, ""},       {500, 136, "Image6"},  // Image6's uncovered row
-      {150, 410, "Image4"}, {150, 416, "Image4"},  {150, 417, ""},        // Image4's strip
-      {475, 320, "Image5"}, {479, 465, "Image5"},  {488, 400, "Image7"},  // Image7 over Image5
-      {480, 325, "Image7"}, {488, 405, "Image7"},  {489, 406, ""},
-      {560, 470, "Image8"}, {560, 471, "Image8"},  {560, 472, ""},        // Image8's strip
-      {326, 312, "Image5"}, {407, 312, "Image5"},  {408, 312, "img2"},    // row 312 overlaps
-      {704, 312, "img2"},   {705, 312, ""},        {96, 312, "Image3"},   {325, 312, "Image3"},
-      {500, 200, "img1"},   {799, 479, ""},        {470, 313, "Image5"},  {471, 313, "Image5"},
+      {0, 0, ""},           {95, 64, ""},         {96, 64, "Image"},    {392, 136, "Image"},
+      {393, 100, ""},       {200, 224, "Image2"},                        // Image2's uncovered row
+      {200, 225, ""},       {500, 136, "Image6"},                        // Image6's uncovered row
+      {150, 410, "Image4"}, {150, 416, "Image4"}, {150, 417, ""},        // Image4's strip
+      {475, 320, "Image5"}, {479, 465, "Image5"}, {488, 400, "Image7"},  // Image7 over Image5
+      {480, 325, "Image7"}, {488, 405, "Image7"}, {489, 406, ""},       {560, 470, "Image8"},
+      {560, 471, "Image8"}, {560, 472, ""},                            // Image8's strip
+      {326, 312, "Image5"}, {407, 312, "Image5"}, {408, 312, "img2"},  // row 312 overlaps
+      {704, 312, "img2"},   {705, 312, ""},       {96, 312, "Image3"},  {325, 312, "Image3"},
+      {500, 200, "img1"},   {799, 479, ""},       {470, 313, "Image5"}, {471, 313, "Image5"},
   };
   for (const auto& c : cases) {
     TControl* control = form->ControlAtPos(c.x, c.y);

@@ -18,7 +18,9 @@ Rgb At(const TBitmap& picture, int x, int y) {
 bool Grey(Rgb c) {
   return std::abs(c.r - c.g) < 16 && std::abs(c.g - c.b) < 16 && c.r > 90 && c.r < 200;
 }
-bool White(Rgb c) { return c.r > 235 && c.g > 235 && c.b > 235; }
+bool White(Rgb c) {
+  return c.r > 235 && c.g > 235 && c.b > 235;
+}
 
 class SpeedChart : public testing::Test {
  protected:

@@ -1,6 +1,5 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -12,6 +11,7 @@
 #include "../unit/TempFolder.h"
 #include "MemoEditor.h"
 #include "MessageBox.h"
+#include "ShownForm.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -36,13 +36,8 @@ class ViewerWindow : public testing::Test {
   }
 
   void Open() {
-    form = new TForm1(Application);
-    form->ReadLayout();
-    Application->Dispatch(form->OnCreate, form);
+    form = CreateShownForm<TForm1>();
     window = form->Window();
-    window->show();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   }
   void Press(TButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
   std::string Text() const { return form->mmo1->Text(); }
@@ -56,7 +51,7 @@ class ViewerWindow : public testing::Test {
   std::vector<std::string> boxes;
 };
 
-const char* const kCipherFiles[] = {"cast-256.txt", "crypton.txt", "deal.txt",  "dfc.txt",
+const char* const kCipherFiles[] = {"cast-256.txt", "crypton.txt", "deal.txt",   "dfc.txt",
                                     "e2.txt",       "frog.txt",    "safer+.txt", "twofish.txt"};
 
 }  // namespace
@@ -175,7 +170,7 @@ TEST_F(ViewerWindow, EqualTextKeepsTheScrollPosition) {
 TEST_F(ViewerWindow, TabOrderRunsThroughTheButtonsAndTheTextBox) {
   folder.Write("2.txt", "opening");
   Open();
-  TWinControl* order[] = {form->btn1, form->mmo1, form->btn2, form->btn3, form->btn4, form->btn5,
+  TWinControl* order[] = {form->btn1, form->mmo1, form->btn2, form->btn3, form->btn4,  form->btn5,
                           form->btn6, form->btn7, form->btn8, form->btn9, form->btn10, form->btn1};
   ASSERT_TRUE(form->btn1->Focused());
   for (size_t i = 1; i < std::size(order); ++i) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "Exceptions.h"
 #include "FontFiles.h"
 
@@ -11,11 +10,19 @@ TEST(FontMetrics, TahomaLineHeightsMatchTheLayouts) {
     int em, height;
   } cases[] = {
       {false, 11, 13},  // the window font: the layouts' text height
-      {true, 11, 13}, {true, 13, 16}, {true, 15, 18}, {true, 20, 24}, {true, 24, 29},
+      {true, 11, 13},  {true, 13, 16}, {true, 15, 18}, {true, 20, 24}, {true, 24, 29},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FontMetrics("Tahoma", c.bold).LineHeight(c.em), c.height)
         << "Tahoma " << (c.bold ? "bold " : "") << -c.em;
+}
+
+// Bold text is drawn with the bold face itself, never a bold made up from the regular one.
+TEST(FontMetrics, BoldFacesAreCompiledIn) {
+  for (const char* face : {"Tahoma", "Times New Roman"}) {
+    EXPECT_GE(FontMetrics(face, true).WeightClass(), 700) << face;
+    EXPECT_EQ(FontMetrics(face, false).WeightClass(), 400) << face;
+  }
 }
 
 TEST(FontMetrics, UnknownFaceIsAnError) {

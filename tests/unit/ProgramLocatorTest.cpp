@@ -7,10 +7,14 @@ namespace {
 
 const char* KindName(LocatedFile::Kind k) {
   switch (k) {
-    case LocatedFile::NotFound: return "not found";
-    case LocatedFile::Program: return "program";
-    case LocatedFile::Folder: return "folder";
-    case LocatedFile::Document: return "document";
+    case LocatedFile::NotFound:
+      return "not found";
+    case LocatedFile::Program:
+      return "program";
+    case LocatedFile::Folder:
+      return "folder";
+    case LocatedFile::Document:
+      return "document";
   }
   return "?";
 }
@@ -38,8 +42,8 @@ TEST(ProgramLocator, WorkingDirectoryThenSearchPathThenWithoutExe) {
     LocatedFile::Kind kind;
     std::string path;
   } cases[] = {
-      {"both", LocatedFile::Program, work + "/both"},          // working directory first
-      {"onpath", LocatedFile::Program, bin1 + "/onpath"},      // then the path, in order
+      {"both", LocatedFile::Program, work + "/both"},            // working directory first
+      {"onpath", LocatedFile::Program, bin1 + "/onpath"},        // then the path, in order
       {"quillet.exe", LocatedFile::Program, work + "/quillet"},  // ".exe" dropped
       {"QUILLET.EXE", LocatedFile::NotFound, ""},                // names keep their case
       {"start.exe", LocatedFile::Program, work + "/start.exe"},  // the literal name wins

@@ -23,8 +23,7 @@ TEST(ProportionalFit, DrawnSizesOfEveryPicture) {
       {"About background", 1600, 960, 400, 240, {400, 239}},
       {"speed chart", 660, 450, 377, 257, {377, 257}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ProportionalFit(c.w, c.h, c.W, c.H), c.drawn) << c.picture;
+  for (const auto& c : cases) EXPECT_EQ(ProportionalFit(c.w, c.h, c.W, c.H), c.drawn) << c.picture;
 }
 
 TEST(ProportionalFit, SmallPicturesAreNeverEnlarged) {

@@ -9,8 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "probe_error.h"
 
@@ -104,28 +102,6 @@ std::string ChildProcess::exit_description() const {
   if (WIFEXITED(status_)) return "exited with status " + std::to_string(WEXITSTATUS(status_));
   if (WIFSIGNALED(status_)) return "was killed by signal " + std::to_string(WTERMSIG(status_));
   return "stopped";
-}
-
-long parse_vm_hwm_kb(const std::string& status_text) {
-  std::istringstream lines(status_text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (line.rfind("VmHWM:", 0) != 0) continue;
-    std::istringstream fields(line.substr(6));
-    long kb = -1;
-    std::string unit;
-    if (fields >> kb >> unit && unit == "kB") return kb;
-    return -1;
-  }
-  return -1;
-}
-
-long read_peak_rss_kb(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/status");
-  if (!file) return -1;
-  std::stringstream text;
-  text << file.rdbuf();
-  return parse_vm_hwm_kb(text.str());
 }
 
 }  // namespace xprobe

@@ -35,9 +35,4 @@ class ChildProcess {
   int status_ = 0;
 };
 
-// VmHWM from /proc/PID/status in kB, or -1 if the process is gone.
-long read_peak_rss_kb(pid_t pid);
-// The VmHWM line's value from the text of a /proc status file, or -1.
-long parse_vm_hwm_kb(const std::string& status_text);
-
 }  // namespace xprobe

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,17 @@ std::string CommandArgs::take_option(const std::string& name, const std::string&
   std::string value = *(it + 1);
   words_.erase(it, it + 2);
   return value;
+}
+
+std::vector<std::string> CommandArgs::take_values(const std::string& name, size_t count) {
+  auto it = std::find(words_.begin(), words_.end(), name);
+  if (it == words_.end()) return {};
+  if (static_cast<size_t>(words_.end() - it) <= count) {
+    throw UsageError(name + " needs " + std::to_string(count) + " values");
+  }
+  std::vector<std::string> values(it + 1, it + 1 + static_cast<std::ptrdiff_t>(count));
+  words_.erase(it, it + 1 + static_cast<std::ptrdiff_t>(count));
+  return values;
 }
 
 double CommandArgs::take_seconds(const std::string& name, double fallback) {

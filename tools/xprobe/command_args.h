@@ -13,6 +13,8 @@ class CommandArgs {
 
   // Removes "NAME VALUE" and returns VALUE, or `fallback` if NAME is absent.
   std::string take_option(const std::string& name, const std::string& fallback = "");
+  // Removes "NAME V1 .. Vcount" and returns the values, or an empty list if NAME is absent.
+  std::vector<std::string> take_values(const std::string& name, size_t count);
   double take_seconds(const std::string& name, double fallback);
   bool take_flag(const std::string& name);
   // Everything after "--", removed along with it.

@@ -18,8 +18,9 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"firstpaint", xprobe::run_firstpaint,
-     "firstpaint [--timeout S] -- CMD ARGS...\n"
-     "      runs CMD, prints \"map_ms paint_ms peak_rss_kb full|quiet\", then closes it"},
+     "firstpaint [--timeout S] [--idle] -- CMD ARGS...\n"
+     "      runs CMD, prints \"map_ms paint_ms peak_rss_kb full|quiet\", then closes it;\n"
+     "      --idle waits until CMD stops using the processor and adds \"idle_ms\""},
     {"wait", xprobe::run_wait,
      "wait --class NAME [--timeout S]\n      prints the id of a mapped window of that class"},
     {"gone", xprobe::run_gone, "gone --class NAME [--timeout S]"},
@@ -31,6 +32,13 @@ const Subcommand kSubcommands[] = {
     {"shot", xprobe::run_shot, "shot WID FILE.ppm"},
     {"close", xprobe::run_close, "close WID\n      sends WM_DELETE_WINDOW, as a close box does"},
     {"click", xprobe::run_click, "click WID X Y [--button N] [--double]"},
+    {"press-until-idle", xprobe::run_press_until_idle,
+     "press-until-idle WID X Y [--pid PID] [--region X Y W H] [--timeout S]\n"
+     "      clicks with XTEST; prints \"painted_ms idle_ms peak_rss_kb\": the first drawing in\n"
+     "      the region (default: the window), the end of the process's CPU use"},
+    {"switch", xprobe::run_switch,
+     "switch WID X Y --to-class NAME [--timeout S]\n"
+     "      clicks with XTEST; prints \"map_ms paint_ms full|quiet\" of the new window of NAME"},
 };
 
 void print_usage(FILE* out) {
@@ -38,8 +46,8 @@ void print_usage(FILE* out) {
   for (const auto& sub : kSubcommands) fprintf(out, "  xprobe %s\n", sub.usage);
   fputs(
       "Windows are found by WM_CLASS instance or class; WID is decimal or 0x hex.\n"
-      "Times in ms on the monotonic clock from launch. Set XPROBE_TRACE=1 to see firstpaint's\n"
-      "events.\n",
+      "Times in ms on the monotonic clock from launch or click. A process is idle once its CPU\n"
+      "time stays the same for 100 ms. Set XPROBE_TRACE=1 to see the events behind a paint.\n",
       out);
 }
 

@@ -1,6 +1,5 @@
 #include "paint_tracker.h"
 
-#include <X11/extensions/Xfixes.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,25 +29,9 @@ bool same_rect(const XRectangle& a, const XRectangle& b) {
 
 }  // namespace
 
-PaintTracker::PaintTracker(XDisplay& x) : x_(x) {
-  int error_base = 0;
-  int fixes_event = 0, fixes_error = 0;
-  if (!XFixesQueryExtension(x.get(), &fixes_event, &fixes_error)) {
-    throw ProbeError("the X server lacks the XFIXES extension");
-  }
-  // DAMAGE takes its region type from XFIXES; the server wants that version settled first.
-  int major = 5, minor = 0;
-  XFixesQueryVersion(x.get(), &major, &minor);
-  if (!XDamageQueryExtension(x.get(), &damage_event_base_, &error_base)) {
-    throw ProbeError("the X server lacks the DAMAGE extension");
-  }
-  major = 1;
-  minor = 1;
-  XDamageQueryVersion(x.get(), &major, &minor);
-}
+PaintTracker::PaintTracker(XDisplay& x) : x_(x), damage_(x) {}
 
 PaintTracker::~PaintTracker() {
-  if (damage_ != None) XDamageDestroy(x_.get(), damage_);
   if (marker_window_ != None) XDestroyWindow(x_.get(), marker_window_);
   for (const auto& candidate : candidates_) XSelectInput(x_.get(), candidate.window, NoEventMask);
   XSelectInput(x_.get(), x_.root(), NoEventMask);
@@ -61,8 +44,8 @@ void PaintTracker::arm() {
   marker_window_ = XCreateWindow(x_.get(), x_.root(), -1, -1, 1, 1, 0, CopyFromParent, InputOnly,
                                  CopyFromParent, CWEventMask, &attrs);
   XSelectInput(x_.get(), x_.root(), SubstructureNotifyMask);
-  damage_ = XDamageCreate(x_.get(), x_.root(), XDamageReportRawRectangles);
-  // A new DAMAGE object first reports the whole screen; drop that and anything else pending.
+  damage_.create();
+  // Drop the first report of the whole screen and anything else pending.
   XSync(x_.get(), True);
 }
 
@@ -88,8 +71,8 @@ void PaintTracker::send_marker() {
 }
 
 void PaintTracker::handle(const XEvent& event, double t_ms) {
-  if (event.type == damage_event_base_ + XDamageNotify) {
-    on_damage(reinterpret_cast<const XDamageNotifyEvent&>(event), t_ms);
+  if (auto area = damage_.area_of(event)) {
+    on_damage(*area, t_ms);
     return;
   }
   switch (event.type) {
@@ -165,6 +148,10 @@ Window PaintTracker::top_level_of(Window w) {
 }
 
 bool PaintTracker::belongs_to_owner(Window w) {
+  if (!wanted_class_.empty()) {
+    auto cls = read_wm_class(x_, w);
+    return cls && cls->matches(wanted_class_);
+  }
   auto pid = read_pid(x_, w);
   if (!pid) return true;  // no _NET_WM_PID: the first new window has to do
   return *pid == owner_group_ || getpgid(*pid) == owner_group_;
@@ -231,14 +218,14 @@ void PaintTracker::read_target_geometry() {
   painted_.set_window(client_area_);
 }
 
-void PaintTracker::on_damage(const XDamageNotifyEvent& event, double t_ms) {
+void PaintTracker::on_damage(const XRectangle& area, double t_ms) {
   if (!map_known_ || painted()) return;
-  trace(t_ms, counting_ ? "damage" : "early damage", event.drawable, &event.area);
+  trace(t_ms, counting_ ? "damage" : "early damage", x_.root(), &area);
   if (!counting_) {
-    if (painted_.touches(event.area)) early_.push_back({event.area, t_ms});
+    if (painted_.touches(area)) early_.push_back({area, t_ms});
     return;
   }
-  count_damage(event.area, t_ms);
+  count_damage(area, t_ms);
 }
 
 void PaintTracker::count_damage(const XRectangle& area, double t_ms) {

@@ -2,13 +2,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <sys/types.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "painted_area.h"
+#include "root_damage.h"
 #include "x_display.h"
 
 namespace xprobe {
@@ -41,6 +42,8 @@ class PaintTracker {
   // `group` is the launched program's process group: windows whose _NET_WM_PID lies outside it
   // are someone else's.
   void set_owner_group(pid_t group) { owner_group_ = group; }
+  // Instead: a program someone else starts, known by the WM_CLASS of its window.
+  void set_wanted_class(std::string name) { wanted_class_ = std::move(name); }
   void handle(const XEvent& event, double t_ms);
   // Ends the quiet wait once kQuietMs passed since the last damage.
   void check_quiet(double t_ms);
@@ -70,14 +73,14 @@ class PaintTracker {
   bool belongs_to_owner(Window w);
   Window top_level_of(Window w);
   void read_target_geometry();
-  void on_damage(const XDamageNotifyEvent& event, double t_ms);
+  void on_damage(const XRectangle& area, double t_ms);
   void start_counting(bool after_expose, double t_ms);
   void count_damage(const XRectangle& area, double t_ms);
 
   XDisplay& x_;
-  int damage_event_base_ = 0;
-  Damage damage_ = None;
+  RootDamage damage_;
   pid_t owner_group_ = 0;
+  std::string wanted_class_;
   std::vector<Candidate> candidates_;  // in creation order: the first one mapped wins
   Window marker_window_ = None;
   unsigned long markers_sent_ = 0;

@@ -1,15 +1,17 @@
 // The parts of xprobe that need no X server: argument reading, pixel formats, covered area,
-// /proc parsing.
+// /proc parsing, telling when a process went idle.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "child_process.h"
 #include "command_args.h"
+#include "idle_watch.h"
 #include "painted_area.h"
 #include "pixel_format.h"
 #include "probe_error.h"
+#include "proc_stats.h"
 #include "x_display.h"
 
 namespace xprobe {
@@ -104,6 +106,76 @@ TEST(VmHwmTest, ReadsThePeakFromProcStatusText) {
 TEST(VmHwmTest, ReadsOurOwnProcess) {
   EXPECT_GT(read_peak_rss_kb(getpid()), 0);
   EXPECT_EQ(read_peak_rss_kb(-1), -1);
+}
+
+TEST(CpuTicksTest, ReadsUserPlusSystemTimeFromProcStatText) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<long long> ticks;
+  };
+  // Fields after the name: state ppid pgrp session tty tpgid flags minflt cminflt majflt cmajflt
+  // utime stime cutime cstime ...
+  const Case cases[] = {
+      {"usual", "4242 (quillet) S 1 4242 4242 0 -1 4194304 900 0 3 0 57 12 0 0 20 0 3\n", 69},
+      {"blanks and parentheses in the name", "77 (a (b) c) R 1 77 77 0 -1 0 0 0 0 0 5 6 0 0", 11},
+      {"children's time left out", "9 (x) S 1 9 9 0 -1 0 0 0 0 0 1 2 300 400 20", 3},
+      {"cut short before stime", "9 (x) S 1 9 9 0 -1 0 0 0 0 0 1", std::nullopt},
+      {"no name", "9 x S 1 9 9 0 -1 0 0 0 0 0 1 2", std::nullopt},
+      {"not numbers", "9 (x) S 1 9 9 0 -1 0 0 0 0 0 a b", std::nullopt},
+      {"empty", "", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse_stat_cpu_ticks(c.text), c.ticks) << c.name;
+}
+
+TEST(CpuTicksTest, ReadsOurOwnProcess) {
+  EXPECT_TRUE(read_cpu_ticks(getpid()).has_value());
+  EXPECT_FALSE(read_cpu_ticks(-1).has_value());
+}
+
+TEST(IdleWatchTest, IdleAtTheLastGrowthOnceQuietLongEnough) {
+  struct Sample {
+    double t_ms;
+    long long ticks;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Sample> samples;  // after the first sample, (0 ms, 10 ticks)
+    std::optional<double> idle_ms;
+  };
+  const Case cases[] = {
+      {"no growth at all", {{50, 10}, {100, 10}}, 0.0},
+      {"not quiet for long enough yet", {{50, 10}, {99, 10}}, std::nullopt},
+      {"grows, then quiet", {{20, 11}, {40, 13}, {60, 13}, {140, 13}}, 40.0},
+      {"quiet 100 ms after the last growth", {{40, 13}, {139, 13}, {140, 13}}, 40.0},
+      {"grew again before the quiet wait ended", {{40, 13}, {130, 14}, {200, 14}}, std::nullopt},
+      {"short pauses do not count", {{10, 11}, {90, 11}, {95, 12}, {195, 12}}, 95.0},
+  };
+  for (const auto& c : cases) {
+    IdleWatch watch(0, 10);
+    for (const auto& s : c.samples) watch.sample(s.t_ms, s.ticks);
+    EXPECT_EQ(watch.idle_time(), c.idle_ms) << c.name;
+  }
+}
+
+TEST(IdleWatchTest, NextDecisionFollowsTheLastGrowth) {
+  IdleWatch watch(0, 10, 100);
+  EXPECT_DOUBLE_EQ(watch.next_decision_ms(), 100);
+  watch.sample(30, 12);
+  EXPECT_DOUBLE_EQ(watch.next_decision_ms(), 130);
+  watch.sample(60, 12);
+  EXPECT_DOUBLE_EQ(watch.next_decision_ms(), 130);
+}
+
+TEST(CommandArgsTest, TakesAGroupOfValues) {
+  CommandArgs args({"42", "--region", "200", "88", "585", "377", "10", "20"});
+  EXPECT_EQ(args.take_values("--region", 4),
+            (std::vector<std::string>{"200", "88", "585", "377"}));
+  EXPECT_TRUE(args.take_values("--region", 4).empty());
+  EXPECT_EQ(args.rest(), (std::vector<std::string>{"42", "10", "20"}));
+
+  CommandArgs short_of_values({"42", "--region", "200", "88", "585"});
+  EXPECT_THROW(short_of_values.take_values("--region", 4), UsageError);
 }
 
 TEST(CommandArgsTest, CommandAfterDashesKeepsItsOwnOptions) {
