@@ -23,16 +23,17 @@ const std::string& TMemo::Text() const {
   return widget_ ? Editor()->Text() : none;
 }
 
-void TMemo::SetText(std::string_view text) {
-  text = text.substr(0, text.find('\0'));  // the box ends its text at a NUL
+void TMemo::SetText(std::string text) {
+  size_t end = text.find('\0');  // the box ends its text at a NUL
+  if (end != std::string::npos) text.resize(end);
   if (text.size() > kMemoCapacity) throw EInvalidOperation("Text exceeds memo capacity");
-  Editor()->SetText(std::string(text));
+  Editor()->SetText(std::move(text));
 }
 
 void TMemo::LoadLinesFromFile(const std::string& name) {
   std::string text = LoadTextFile(name);
   if (text == Text()) return;  // the same text: caret, selection and scroll position stay
-  SetText(text);
+  SetText(std::move(text));
 }
 
 void TMemo::SetParent(TForm* form) {

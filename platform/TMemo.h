@@ -21,7 +21,7 @@ class TMemo : public TWinControl {
   const std::string& Text() const;
   // Replaces the lines as a whole with the text up to its first NUL byte, shown from its first
   // line; raises EInvalidOperation when the text exceeds the box's capacity.
-  void SetText(std::string_view text);
+  void SetText(std::string text);
   // Loads a text file into the box, replacing its lines unless the file's text equals them (then
   // the caret and the scroll position stay). Raises EFOpenError when the file cannot be opened.
   void LoadLinesFromFile(const std::string& name);
