@@ -92,6 +92,7 @@ TEST_F(AboutWindow, ModalWhileShownThenTheMenuWorksAgain) {
   EXPECT_FALSE(about->Visible());  // hidden, not destroyed
   EXPECT_TRUE(menu->Window()->isEnabled());
   EXPECT_TRUE(menu->Visible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(menu->Window()));
   QTest::mouseClick(menu->Window(), Qt::LeftButton, {}, {240, 100});
   EXPECT_EQ(clicked, std::vector<std::string>{"Image"});
 }

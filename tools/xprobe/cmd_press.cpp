@@ -83,8 +83,8 @@ int run_press_until_idle(CommandArgs& args) {
     }
     if (!painted_ms) painted_ms = t_ms;
   };
-  auto idle_ms = wait_until_idle(x, pid, watch, Deadline::at_ms(pressed_ms + timeout_s * 1e3),
-                                 on_event);
+  auto idle_ms =
+      wait_until_idle(x, pid, watch, Deadline::at_ms(pressed_ms + timeout_s * 1e3), on_event);
   if (!idle_ms) {
     throw ProbeError("the program was still busy " + format_seconds(timeout_s) +
                      " after the press");

@@ -48,8 +48,7 @@ int run_switch(CommandArgs& args) {
     case PaintWait::OtherFd:
     case PaintWait::Timeout:
       throw ProbeError("timed out after " + format_seconds(timeout_s) + " waiting for a window " +
-                       "of class " + wanted + " to " +
-                       (tracker.mapped() ? "paint" : "be mapped"));
+                       "of class " + wanted + " to " + (tracker.mapped() ? "paint" : "be mapped"));
   }
   settle(x, tracker, kSettleMs);
   printf("%.1f %.1f %s\n", tracker.map_time() - pressed_ms, tracker.paint_time() - pressed_ms,

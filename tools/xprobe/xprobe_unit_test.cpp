@@ -169,8 +169,7 @@ TEST(IdleWatchTest, NextDecisionFollowsTheLastGrowth) {
 
 TEST(CommandArgsTest, TakesAGroupOfValues) {
   CommandArgs args({"42", "--region", "200", "88", "585", "377", "10", "20"});
-  EXPECT_EQ(args.take_values("--region", 4),
-            (std::vector<std::string>{"200", "88", "585", "377"}));
+  EXPECT_EQ(args.take_values("--region", 4), (std::vector<std::string>{"200", "88", "585", "377"}));
   EXPECT_TRUE(args.take_values("--region", 4).empty());
   EXPECT_EQ(args.rest(), (std::vector<std::string>{"42", "10", "20"}));
 
