@@ -2,10 +2,20 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
+#include "Exceptions.h"
 #include "Resources.h"
+#include "TApplication.h"
+
+TImage::~TImage() {
+  if (decoding_.valid()) decoding_.wait();  // the worker reads the picture
+}
 
 void TImage::LoadPicture(const std::string& resourceName) {
+  if (decoding_.valid()) decoding_.wait();
+  decoding_ = {};
+  failed_ = false;
   ResourceData data = FindResourceData(resourceName);
   auto picture = std::make_unique<TJPEGImage>();
   picture->LoadFromMemory(data.data, data.size, resourceName);
@@ -36,8 +46,21 @@ void TImage::SetBounds(int left, int top, int width, int height) {
   TGraphicControl::SetBounds(left, top, width, height);
 }
 
+void TImage::StartDecoding() {
+  TSize size = DrawnSize();
+  if (!picture_ || decoding_.valid() || size.cx <= 0 || size.cy <= 0) return;
+  decodingSize_ = size;
+  const TJPEGImage* picture = picture_.get();
+  decoding_ =
+      std::async(std::launch::async, [picture, size] { return picture->Draw(size.cx, size.cy); });
+}
+
 const TBitmap& TImage::Drawn() {
   TSize size = DrawnSize();
+  if (decoding_.valid()) {
+    TBitmap decoded = decoding_.get();  // raises what the decoding raised
+    if (decodingSize_ == size) drawn_ = std::move(decoded);
+  }
   if (picture_ && (drawn_.width != size.cx || drawn_.height != size.cy)) {
     drawn_ = picture_->Draw(size.cx, size.cy);
   }
@@ -45,7 +68,17 @@ const TBitmap& TImage::Drawn() {
 }
 
 void TImage::Paint(QPainter& painter) {
-  const TBitmap& bitmap = Drawn();
+  if (failed_) return;
+  const TBitmap* drawn = nullptr;
+  try {
+    drawn = &Drawn();
+  } catch (const Exception& e) {
+    // Nothing may escape a paint: the box stays empty and the error box tells why, once.
+    failed_ = true;
+    QTimer::singleShot(0, [message = e.Message] { Application->ShowException(message); });
+    return;
+  }
+  const TBitmap& bitmap = *drawn;
   if (bitmap.Empty()) return;
   // Only the drawn rectangle is painted; the rest of the box shows what lies beneath.
   QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.get()), bitmap.width, bitmap.height,

@@ -1,6 +1,7 @@
 // A picture control: shows a JPEG picture by the proportional fit.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "Controls.h"
@@ -10,6 +11,7 @@
 class TImage : public TGraphicControl {
  public:
   using TGraphicControl::TGraphicControl;
+  ~TImage() override;
   const char* ClassName() const override { return "TImage"; }
 
   bool Proportional = false;
@@ -21,11 +23,17 @@ class TImage : public TGraphicControl {
 
   bool SetProperty(const LayoutProperty& p, const LayoutContext& context) override;
   void SetBounds(int left, int top, int width, int height) override;
-  void Loaded() override { Drawn(); }
+  void Loaded() override { StartDecoding(); }
   void Paint(QPainter& painter) override;
 
  private:
+  // Decodes the picture at its drawn size on a worker thread while the window is being made
+  // and shown; the first paint takes the result.
+  void StartDecoding();
   const TBitmap& Drawn();
   std::unique_ptr<TJPEGImage> picture_;
-  TBitmap drawn_;  // the picture at its drawn size, made once the layout is read
+  TBitmap drawn_;  // the picture at its drawn size
+  std::future<TBitmap> decoding_;
+  TSize decodingSize_;
+  bool failed_ = false;
 };

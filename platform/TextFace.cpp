@@ -12,7 +12,21 @@
 #include "FontFiles.h"
 
 struct TextFace::Glyphs {
+  // The glyph outlines are loaded at the first drawing: measuring needs only the metrics.
+  const QRawFont& Raw() {
+    if (!rawLoaded) {
+      rawLoaded = true;
+      // The hinting is chosen here, not taken from the desktop's settings.
+      raw.loadFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(file.data),
+                                               static_cast<qsizetype>(file.size)),
+                       em, QFont::PreferFullHinting);
+    }
+    return raw;
+  }
   QRawFont raw;
+  bool rawLoaded = false;
+  ResourceData file;
+  int em = 0;
   const TrueTypeFont* metrics = nullptr;
   std::array<std::uint16_t, 0x500> index{};  // glyphs of Latin and Cyrillic, looked up once
   std::array<std::int16_t, 0x500> width{};
@@ -52,12 +66,8 @@ TextFace::TextFace(const TFont& font) : glyphs_(std::make_unique<Glyphs>()) {
   ascent_ = metrics.Ascent(em_);
   lineHeight_ = metrics.LineHeight(em_);
   averageCharWidth_ = ClassicAverageWidth(metrics, em_);
-  ResourceData data = FontFileData(font.Name, font.Bold);
-  // The hinting is chosen here, not taken from the desktop's settings.
-  glyphs_->raw.loadFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(data.data),
-                                                    static_cast<qsizetype>(data.size)),
-                            em_, QFont::PreferFullHinting);
-  if (!glyphs_->raw.isValid()) throw EReadError("Font \"" + font.Name + "\" cannot be loaded");
+  glyphs_->file = FontFileData(font.Name, font.Bold);
+  glyphs_->em = em_;
   for (char16_t c = 0; c < glyphs_->index.size(); ++c) {
     unsigned glyph = metrics.GlyphIndex(c);
     glyphs_->index[c] = static_cast<std::uint16_t>(glyph);
@@ -137,7 +147,7 @@ void TextFace::DrawCaption(QPainter& painter, int left, int top, std::u16string_
   });
   if (indexes.isEmpty()) return;
   QGlyphRun run;
-  run.setRawFont(glyphs_->raw);
+  run.setRawFont(glyphs_->Raw());
   run.setGlyphIndexes(indexes);
   run.setPositions(positions);
   painter.setPen(color);
@@ -158,7 +168,7 @@ void TextFace::DrawText(QPainter& painter, int left, int top, std::u16string_vie
     x += CharWidth(c);
   }
   QGlyphRun run;
-  run.setRawFont(glyphs_->raw);
+  run.setRawFont(glyphs_->Raw());
   run.setGlyphIndexes(indexes);
   run.setPositions(positions);
   painter.setPen(QColor::fromRgb(rgb));

@@ -1,6 +1,8 @@
 // xprobe switch: click, with XTEST, what makes one program start another, and time the new
 // program's window from the click to its mapping and its first full paint.
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "client_windows.h"
 #include "commands.h"
@@ -35,9 +37,9 @@ int run_switch(CommandArgs& args) {
   if (x.failed_since(mark)) throw ProbeError("no such window: " + args.rest()[0]);
   XTestPointer pointer(x);
   pointer.move_to(g, px, py);
+  std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kHoverSettleMs));
   PaintTracker tracker(x);
   tracker.set_wanted_class(wanted);
-  settle(x, tracker, kHoverSettleMs);
   tracker.arm();
 
   double pressed_ms = now_ms();
