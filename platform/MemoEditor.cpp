@@ -124,10 +124,11 @@ void MemoEditor::LayOutAll() {
 // on the text, and so the layout, is the old one shifted.
 void MemoEditor::LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_t inserted) {
   std::vector<std::uint32_t>& starts = lineStarts_;
-  // Starts up to `at` are unchanged. A word of the edited line may move up onto the line above
-  // it, when that is in the same paragraph.
+  // Starts up to `at` are unchanged. A word of the edited line may move up onto the lines above
+  // it, when they are in the same paragraph.
   std::size_t line = LineOf(at);
-  if (line > 0 && !IsParagraphStart(starts[line])) --line;
+  // Two lines up: a word cut at the line's start may now fit, whole, two lines above it.
+  for (int back = 0; back < 2 && line > 0 && !IsParagraphStart(starts[line]); ++back) --line;
   const auto delta = static_cast<std::int64_t>(inserted) - static_cast<std::int64_t>(removed);
   // An old start's place in the new text; -1 for one inside the removed bytes.
   auto moved = [&](std::size_t old) -> std::int64_t {
@@ -177,10 +178,16 @@ bool MemoEditor::EndsInSoftBreak(std::size_t line) const {
   return line + 1 < lineStarts_.size() && !IsParagraphStart(lineStarts_[line + 1]);
 }
 
+// The place after the character `c` drawn at `x`. Far past the right edge the exact place no
+// longer matters, and a long run of blanks must not overflow.
+int MemoEditor::Advance(int x, char c) const {
+  constexpr int kFarRight = 1 << 24;
+  return std::min(c == '\t' ? TabEnd(x) : x + Width(widths_, c), kFarRight);
+}
+
 int MemoEditor::XOf(std::size_t lineStart, std::size_t pos) const {
   int x = 0;
-  for (std::size_t i = lineStart; i < pos; ++i)
-    x = text_[i] == '\t' ? TabEnd(x) : x + Width(widths_, text_[i]);
+  for (std::size_t i = lineStart; i < pos; ++i) x = Advance(x, text_[i]);
   return x;
 }
 
@@ -189,7 +196,7 @@ std::size_t MemoEditor::PositionAtX(std::size_t line, int x) const {
   const std::size_t end = LineEnd(line);
   int left = 0;
   for (std::size_t i = lineStarts_[line]; i < end; ++i) {
-    const int right = text_[i] == '\t' ? TabEnd(left) : left + Width(widths_, text_[i]);
+    const int right = Advance(left, text_[i]);
     if (2 * x < left + right) return i;
     left = right;
   }

@@ -56,6 +56,7 @@ class MemoEditor : public QAbstractScrollArea {
  private:
   // Line layout.
   int TabEnd(int x) const;
+  int Advance(int x, char c) const;
   std::size_t NextLineStart(std::size_t start) const;
   void LayOutAll();
   void LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_t inserted);

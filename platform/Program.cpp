@@ -63,6 +63,31 @@ class DisplayProbe {
   bool ok_ = true;
 };
 
+// An environment variable set for the toolkit's start-up only, so that the programs we start do
+// not inherit it.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    if (old) old_ = old;
+    had_ = old != nullptr;
+    if (value) setenv(name, value, 1);
+  }
+  ~ScopedVariable() {
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
 int ReadShowCommand() {
   const char* value = std::getenv(kShowCommandVariable);
   int command = value ? std::atoi(value) : SW_SHOWDEFAULT;
@@ -73,10 +98,10 @@ int ReadShowCommand() {
 }  // namespace
 
 ClassLibrary::ClassLibrary() {
-  if (UsesX11()) setenv("QT_QPA_PLATFORM", "xcb", 0);
   // The layouts scale themselves by the window font's text height; the toolkit must not scale
-  // them again by the screen's device pixel ratio.
-  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  // them again by the screen's device pixel ratio. The toolkit reads these only while it starts.
+  ScopedVariable noScaling("QT_ENABLE_HIGHDPI_SCALING", "0");
+  ScopedVariable platform("QT_QPA_PLATFORM", UsesX11() ? "xcb" : std::getenv("QT_QPA_PLATFORM"));
   int showCommand = ReadShowCommand();
   Application = new TApplication();
   Application->ShowCommand = showCommand;

@@ -29,7 +29,6 @@ void TApplication::Run() {
       window->showMaximized();
       break;
     case SW_SHOWMINNOACTIVE:
-    case SW_SHOWMINIMIZED:
       window->setAttribute(Qt::WA_ShowWithoutActivating);
       window->showMinimized();
       break;

@@ -257,6 +257,29 @@ TEST_F(MemoEditorTest, EditsLayOutTheLinesAsAFreshLayoutWould) {
   }
 }
 
+// A word too long for a line is cut; once an edit shortens it, it may fit whole after the blank
+// two lines up, and that line must take it back.
+TEST_F(MemoEditorTest, ShortenedCutWordMovesUpTwoLines) {
+  const int wrap = 200;
+  SetWrapWidth(wrap);
+  const std::string head = "i ";
+  const int narrow = Width("!"), wide = Width("W");
+  ASSERT_GT(wide, Width(head)) << "the font's widths do not allow this case";
+  const int count = (wrap - Width(head)) / narrow;  // "i " and the word just fit on one line
+  const std::string word(static_cast<size_t>(count), '!');
+  ASSERT_GT(Width(word) + wide, wrap);  // with the wide letter the word is cut
+  editor->SetText(head + word + "W b");
+  ASSERT_GE(editor->LineStarts().size(), 3u);
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+  for (size_t i = 0; i < head.size() + word.size() + 1; ++i) QTest::keyClick(editor, Qt::Key_Right);
+  QTest::keyClick(editor, Qt::Key_Backspace);  // the wide letter goes
+  ASSERT_EQ(editor->Text(), head + word + " b");
+  // "i " and the word on the first line again, the blank hanging; "b" on the next.
+  const auto b = static_cast<std::uint32_t>(head.size() + word.size() + 1);
+  EXPECT_EQ(editor->LineStarts(), (std::vector<std::uint32_t>{0, b}));
+}
+
 TEST_F(MemoEditorTest, MouseClickDragDoubleClickAndShiftClick) {
   const std::string text = Ansi("один два\r\nтри");
   editor->SetText(text);

@@ -44,10 +44,18 @@ TEST(ProgramBlock, NormalEndIsZeroAndTheShowCommandIsTakenOnce) {
       {
         PrepareChild();
         setenv("SHOW_COMMAND", "7", 1);
+        unsetenv("QT_ENABLE_HIGHDPI_SCALING");
         int seen = -1;
-        int code = RunProgram([&] { seen = Application->ShowCommand; });
-        // The programs this one starts do not inherit it.
-        std::_Exit(code == 0 && seen == 7 && !std::getenv("SHOW_COMMAND") ? 0 : 3);
+        bool toolkitSettingsKept = true;
+        int code = RunProgram([&] {
+          seen = Application->ShowCommand;
+          // What the toolkit was told at its start is not passed on to the programs started.
+          toolkitSettingsKept = !std::getenv("QT_ENABLE_HIGHDPI_SCALING") &&
+                                std::string(std::getenv("QT_QPA_PLATFORM")) == "offscreen";
+        });
+        // The programs this one starts do not inherit the show command either.
+        std::_Exit(
+            code == 0 && seen == 7 && toolkitSettingsKept && !std::getenv("SHOW_COMMAND") ? 0 : 3);
       },
       testing::ExitedWithCode(0), "");
 }
