@@ -1,47 +1,38 @@
 #include "DetachedProcess.h"
 
-#include <fcntl.h>
-#include <linux/close_range.h>
 #include <signal.h>
-#include <sys/syscall.h>
+#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 extern char** environ;
 
 namespace {
 
-// Runs in the child between fork and exec: async-signal-safe calls only.
-[[noreturn]] void ExecChild(const char* path, char* const* argv, char* const* envp,
-                            const char* directory, int reportFd) {
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  for (int s : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP}) signal(s, SIG_DFL);
-  // Descriptors of ours close when the program starts.
-  if (syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) != 0) {
-    for (int fd = 3; fd < 65536; ++fd)
-      if (fd != reportFd) fcntl(fd, F_SETFD, FD_CLOEXEC);
+// The spawn attributes and file actions, released however the start ends.
+class SpawnSetup {
+ public:
+  SpawnSetup() {
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_init(&actions);
   }
-  int error = 0;
-  if (directory && chdir(directory) != 0) error = errno;
-  if (!error) {
-    execve(path, argv, envp);
-    error = errno;
+  ~SpawnSetup() {
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
   }
-  ssize_t ignored = write(reportFd, &error, sizeof error);
-  (void)ignored;
-  _exit(127);
-}
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_t actions;
+};
 
 }  // namespace
 
 int StartDetached(const std::string& path, const std::vector<std::string>& arguments,
                   const std::string& directory, const std::vector<std::string>& extraEnvironment) {
-  // Everything the child needs is made before fork.
   std::vector<std::string> args{path};
   args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -61,39 +52,31 @@ int StartDetached(const std::string& path, const std::vector<std::string>& argum
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return errno;
-  const char* dir = directory.empty() ? nullptr : directory.c_str();
-  pid_t middle = fork();
-  if (middle < 0) {
-    int error = errno;
-    close(report[0]);
-    close(report[1]);
-    return error;
-  }
-  if (middle == 0) {
-    // The middle process starts the program in a new session and ends at once, so the program
-    // is no child of ours and never becomes our zombie.
-    close(report[0]);
-    setsid();
-    pid_t program = fork();
-    if (program == 0) ExecChild(path.c_str(), argv.data(), envp.data(), dir, report[1]);
-    if (program < 0) {
-      int error = errno;
-      ssize_t ignored = write(report[1], &error, sizeof error);
-      (void)ignored;
+  // A session of its own, the signal mask and dispositions it would have from a login shell,
+  // and no descriptor of ours but the standard three. The spawn shares our memory until the
+  // exec instead of copying it, which costs a large program tens of milliseconds.
+  SpawnSetup setup;
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int s : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&defaults, s);
+  posix_spawnattr_setflags(&setup.attributes,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setsigmask(&setup.attributes, &none);
+  posix_spawnattr_setsigdefault(&setup.attributes, &defaults);
+  if (!directory.empty()) posix_spawn_file_actions_addchdir_np(&setup.actions, directory.c_str());
+  posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
+
+  pid_t pid = 0;
+  // Reports a failed exec (no such file, no permission, no interpreter) as its result.
+  int error =
+      posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), envp.data());
+  if (error != 0) return error;
+  // Nobody waits for the program; a thread of its own collects its exit status whenever it
+  // ends, so that it never lingers as a zombie.
+  std::thread([pid] {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
-    _exit(0);
-  }
-  close(report[1]);
-  int status = 0;
-  while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-  }
-  // The pipe closes without a word when exec succeeded.
-  int error = 0;
-  ssize_t n;
-  while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
-  }
-  close(report[0]);
-  return n == static_cast<ssize_t>(sizeof error) ? error : 0;
+  }).detach();
+  return 0;
 }
