@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "Exceptions.h"
+#include "ReadOnlySharing.h"
 
 namespace {
 
@@ -41,44 +42,43 @@ int NotRegularFileError(mode_t mode) {
   return S_ISDIR(mode) ? EISDIR : EACCES;
 }
 
-// A shared lock over the whole file, owned by this open file: it conflicts with a write lock of
-// any other program, POSIX or open-file-description, and goes away with the descriptor.
-// Returns false only when another program holds a write lock; a file system without locks
-// is read unlocked.
-bool ShareForReadingOnly(int fd) {
-  struct flock lock {};
-  lock.l_type = F_RDLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = 0;
-  lock.l_len = 0;
-  if (fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
-  return errno != EAGAIN && errno != EACCES;
-}
-
-// Reads from the current position to the end. `expected` sizes the first read; a file that grew
-// meanwhile is read on in chunks, up to the capacity.
-std::string ReadToEnd(int fd, std::size_t expected, const std::string& name) {
-  std::string bytes(expected, '\0');
+// Reads up to `size` bytes into `into`, fewer only at the end of the file.
+std::size_t ReadFully(int fd, char* into, std::size_t size, const std::string& name) {
   std::size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+  while (got < size) {
+    ssize_t n = read(fd, into + got, size - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) RaiseOpenError(name, SystemErrorDescription(errno));
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  bytes.resize(got);
-  if (got < expected) return bytes;  // the file shrank: its end is here
+  return got;
+}
+
+// Reads the text from the current position up to the file's first NUL byte or its end, and no
+// further: the text box shows nothing after a NUL, however much follows it. A file within the
+// capacity is read in one read sized from `expected`, its length; what lies beyond that (a file
+// that grew meanwhile, or one longer than the capacity) in chunks, until a NUL or the end of the
+// file ends the text, or the text exceeds the capacity.
+std::string ReadText(int fd, std::size_t expected, const std::string& name) {
+  std::string bytes(expected <= kMemoCapacity ? expected : 0, '\0');
+  const std::size_t first = bytes.size();
+  bytes.resize(ReadFully(fd, bytes.data(), first, name));
+  if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size())) {
+    bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
+    return bytes;
+  }
+  if (bytes.size() < first) return bytes;  // the file shrank: its end is here
 
   char chunk[64 * 1024];
   for (;;) {
-    ssize_t n = read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) RaiseOpenError(name, SystemErrorDescription(errno));
-    if (n == 0) return bytes;
-    if (bytes.size() + static_cast<std::size_t>(n) > kMemoCapacity)
-      throw EInvalidOperation(kCapacityExceeded);
-    bytes.append(chunk, static_cast<std::size_t>(n));
+    const std::size_t got = ReadFully(fd, chunk, sizeof chunk, name);
+    const void* nul = std::memchr(chunk, '\0', got);
+    const std::size_t text =
+        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - chunk) : got;
+    if (bytes.size() + text > kMemoCapacity) throw EInvalidOperation(kCapacityExceeded);
+    bytes.append(chunk, text);
+    if (nul || got < sizeof chunk) return bytes;
   }
 }
 
@@ -186,11 +186,12 @@ std::string LoadTextFile(const std::string& name) {
   // A regular file is read the usual, blocking way, also on network file systems.
   fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
 
-  if (!ShareForReadingOnly(file.Get())) RaiseOpenError(name, kSharingViolation);
-
-  if (static_cast<std::uintmax_t>(info.st_size) > kMemoCapacity)
-    throw EInvalidOperation(kCapacityExceeded);
-  std::string bytes = ReadToEnd(file.Get(), static_cast<std::size_t>(info.st_size), name);
+  std::string bytes;
+  {
+    ReadOnlySharing sharing(file.Get());
+    if (!sharing.Granted()) RaiseOpenError(name, kSharingViolation);
+    bytes = ReadText(file.Get(), static_cast<std::size_t>(info.st_size), name);
+  }  // the lease is given back as soon as the text is read; the read lock goes with the file
   // Same length means no lone break: the bytes are the text, no copy needed.
   std::size_t length = NormalizedLength(bytes);
   if (length == bytes.size()) return bytes;

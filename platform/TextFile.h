@@ -19,11 +19,12 @@ std::string SystemErrorDescription(int error);
 // `text` without the blanks, control characters and periods at its end.
 std::string TrimDescriptionEnd(std::string_view text);
 
-// Opens `name` for reading only (never creates it), shares it for reading only, reads it whole
-// and closes it; returns its bytes with every line break made CR LF. Raises EFOpenError
-// "Cannot open file "<full path>". <description>" when it cannot be opened or read (missing,
-// denied, not a regular file, or write-locked by another program), and
-// EInvalidOperation("Text exceeds memo capacity") for a text larger than kMemoCapacity.
+// Opens `name` for reading only (never creates it), shares it for reading only, reads its text
+// (up to its first NUL byte, if any, and no further) and closes it; returns that text with every
+// line break made CR LF. Raises EFOpenError "Cannot open file "<full path>". <description>" when
+// it cannot be opened or read (missing, denied, not a regular file, or held for writing by
+// another program as far as ReadOnlySharing sees it), and EInvalidOperation("Text exceeds memo
+// capacity") for a text larger than kMemoCapacity.
 std::string LoadTextFile(const std::string& name);
 
 // Every lone CR and every lone LF made CR LF; CR LF stays, LF CR is two breaks.

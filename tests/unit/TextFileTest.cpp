@@ -1,9 +1,12 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include <random>
 
 #include "Exceptions.h"
+#include "ReadOnlySharing.h"
 #include "TempFolder.h"
 #include "TextFile.h"
 
@@ -63,21 +67,35 @@ std::string ByteByByte(std::string_view in) {
   return out;
 }
 
-// Another process holding a lock on a file until the object goes away.
-class LockHolder {
+// How another program holds a file: opened for reading, writing or both, with a lock or none.
+struct Hold {
+  const char* what;
+  int access;  // O_RDONLY, O_WRONLY or O_RDWR
+  enum Lock { kNoLock, kFlock, kFcntl } lock;
+  int command;  // for kFcntl: F_SETLK or F_OFD_SETLK
+  short type;   // for kFcntl: F_RDLCK or F_WRLCK
+};
+
+// Another process holding a file as `hold` says until the object goes away.
+class Holder {
  public:
-  LockHolder(const std::string& path, int command, short type) {
+  Holder(const std::string& path, const Hold& hold) {
     if (pipe(ready_) != 0 || pipe(release_) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       close(ready_[0]);
       close(release_[1]);
-      int fd = open(path.c_str(), type == F_WRLCK ? O_RDWR : O_RDONLY);
-      struct flock lock {};
-      lock.l_type = type;
-      lock.l_whence = SEEK_SET;
-      char locked = fd >= 0 && fcntl(fd, command, &lock) == 0 ? 'y' : 'n';
-      if (write(ready_[1], &locked, 1) != 1) _exit(1);
+      int fd = open(path.c_str(), hold.access);
+      bool held = fd >= 0;
+      if (held && hold.lock == Hold::kFlock) held = flock(fd, LOCK_EX | LOCK_NB) == 0;
+      if (held && hold.lock == Hold::kFcntl) {
+        struct flock lock {};
+        lock.l_type = hold.type;
+        lock.l_whence = SEEK_SET;
+        held = fcntl(fd, hold.command, &lock) == 0;
+      }
+      char answer = held ? 'y' : 'n';
+      if (write(ready_[1], &answer, 1) != 1) _exit(1);
       char unused;
       while (read(release_[0], &unused, 1) < 0 && errno == EINTR) {
       }
@@ -85,22 +103,67 @@ class LockHolder {
     }
     close(ready_[1]);
     close(release_[0]);
-    char locked = 'n';
-    locked_ = read(ready_[0], &locked, 1) == 1 && locked == 'y';
+    char answer = 'n';
+    holding_ = read(ready_[0], &answer, 1) == 1 && answer == 'y';
   }
-  ~LockHolder() {
+  ~Holder() {
     close(release_[1]);
     close(ready_[0]);
     if (pid_ > 0) waitpid(pid_, nullptr, 0);
   }
-  bool Locked() const { return locked_; }
+  bool Holding() const { return holding_; }
 
  private:
   int ready_[2] = {-1, -1};
   int release_[2] = {-1, -1};
   pid_t pid_ = -1;
-  bool locked_ = false;
+  bool holding_ = false;
 };
+
+const Hold kWriteLockHold = {"POSIX write lock", O_RDWR, Hold::kFcntl, F_SETLK, F_WRLCK};
+
+// Loads `path` in a child process that runs as another user, who neither owns the file nor may
+// take a lease on another's. Only root can become another user.
+Outcome LoadAsAnotherUser(const std::string& path) {
+  constexpr uid_t kNobody = 65534;
+  int result[2];
+  if (pipe(result) != 0) return {"", "no pipe"};
+  pid_t child = fork();
+  if (child == 0) {
+    close(result[0]);
+    Outcome loaded{"", "could not become another user"};
+    if (setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, kNobody) == 0 &&
+        setresuid(kNobody, kNobody, kNobody) == 0)
+      loaded = Load(path);
+    std::string message = loaded.error + '\n' + loaded.text;
+    _exit(write(result[1], message.data(), message.size()) == static_cast<ssize_t>(message.size())
+              ? 0
+              : 1);
+  }
+  close(result[1]);
+  std::string message;
+  char buffer[256];
+  for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    message.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(result[0]);
+  waitpid(child, nullptr, 0);
+  std::size_t split = message.find('\n');
+  if (split == std::string::npos) return {"", "the child said nothing"};
+  return {message.substr(split + 1), message.substr(0, split)};
+}
+
+// The bytes that read() has handed this process so far.
+std::size_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::size_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
+}
 
 std::size_t OpenDescriptors() {
   std::size_t count = 0;
@@ -109,8 +172,9 @@ std::size_t OpenDescriptors() {
   return count;
 }
 
+// Makes the file `size` bytes long, what it held kept and the rest a hole that reads as NULs.
 void MakeSparseFile(const std::string& path, std::size_t size) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0644);
   ASSERT_GE(fd, 0) << std::strerror(errno);
   EXPECT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0) << std::strerror(errno);
   close(fd);
@@ -169,7 +233,7 @@ TEST(TextFile, LoadsTheWholeFileWithCrLfBreaks) {
       {"unix.txt", "one\ntwo\n", "one\r\ntwo\r\n"},
       {"mac.txt", "one\rtwo", "one\r\ntwo"},
       {"dos.txt", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
-      {"nul.txt", "before\0after\n"s, "before\0after\r\n"s},
+      {"nul.txt", "before\0after\n"s, "before"},  // the text ends at a NUL
       {"bom.txt", "\xEF\xBB\xBF\xCF\xF0\xE8\xE2\xE5\xF2", "\xEF\xBB\xBF\xCF\xF0\xE8\xE2\xE5\xF2"},
       {"large.txt", manyLines, manyLinesCrLf},
       {"large-dos.txt", manyLinesCrLf, manyLinesCrLf},
@@ -184,14 +248,16 @@ TEST(TextFile, LoadsTheWholeFileWithCrLfBreaks) {
 }
 
 TEST(TextFile, ReadsOnPastTheLengthTheSystemReports) {
-  // The system gives this file's length as 0, as for a file that grows while it is read.
-  const char* name = "/proc/self/cmdline";
-  std::ifstream in(name, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_FALSE(bytes.empty());
-  Outcome loaded = Load(name);
-  EXPECT_EQ(loaded.error, "");
-  EXPECT_EQ(loaded.text, ByteByByte(bytes));
+  // The system gives these files' length as 0, as for a file that grows while it is read.
+  for (const char* name : {"/proc/self/limits", "/proc/self/cmdline"}) {
+    std::ifstream in(name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.resize(std::min(bytes.size(), bytes.find('\0')));  // the program's name, in cmdline
+    ASSERT_FALSE(bytes.empty()) << name;
+    Outcome loaded = Load(name);
+    EXPECT_EQ(loaded.error, "") << name;
+    EXPECT_EQ(loaded.text, ByteByByte(bytes)) << name;
+  }
 }
 
 TEST(TextFile, EveryLoadReadsTheFileAgain) {
@@ -241,32 +307,89 @@ TEST(TextFile, FileWithoutReadPermissionIsDenied) {
             OpenError(WorkingDirectory::Current() + "/secret.txt", "Permission denied"));
 }
 
-TEST(TextFile, AnotherProgramsWriteLockIsASharingViolationAndItsReadLockIsNot) {
+// Every way another program may hold "2.txt", and what a load then ends in: for the file's owner,
+// who sees through a read lease whether the file is open for writing anywhere, and for another
+// user, who sees write locks only.
+const struct {
+  Hold hold;
+  bool refusedToOwner, refusedToOthers;
+} kHolds[] = {
+    {{"open for writing, no lock", O_WRONLY, Hold::kNoLock, 0, 0}, true, false},
+    {{"open for reading and writing, no lock", O_RDWR, Hold::kNoLock, 0, 0}, true, false},
+    {{"open for writing, flock", O_WRONLY, Hold::kFlock, 0, 0}, true, false},
+    {kWriteLockHold, true, true},
+    {{"open-file write lock", O_RDWR, Hold::kFcntl, F_OFD_SETLK, F_WRLCK}, true, true},
+    {{"open for reading only", O_RDONLY, Hold::kNoLock, 0, 0}, false, false},
+    {{"open for reading only, flock", O_RDONLY, Hold::kFlock, 0, 0}, false, false},
+    {{"POSIX read lock", O_RDONLY, Hold::kFcntl, F_SETLK, F_RDLCK}, false, false},
+    {{"open-file read lock", O_RDONLY, Hold::kFcntl, F_OFD_SETLK, F_RDLCK}, false, false},
+};
+
+const char kSharingViolation[] = "The file is in use by another program (sharing violation)";
+
+TEST(TextFile, AFileHeldOpenForWritingIsASharingViolationToItsOwner) {
   TempFolder t;
   WorkingDirectory here(t.Path());
   t.Write("2.txt", "shared\n");
-  const std::string sharing =
-      OpenError(WorkingDirectory::Current() + "/2.txt",
-                "The file is in use by another program (sharing violation)");
-  const struct {
-    const char* lock;
-    int command;
-    short type;
-    std::string error;
-  } cases[] = {
-      {"POSIX write lock", F_SETLK, F_WRLCK, sharing},
-      {"open-file write lock", F_OFD_SETLK, F_WRLCK, sharing},
-      {"POSIX read lock", F_SETLK, F_RDLCK, ""},
-      {"open-file read lock", F_OFD_SETLK, F_RDLCK, ""},
-  };
-  for (const auto& c : cases) {
-    LockHolder holder(t.File("2.txt"), c.command, c.type);
-    ASSERT_TRUE(holder.Locked()) << c.lock;
+  const std::string sharing = OpenError(WorkingDirectory::Current() + "/2.txt", kSharingViolation);
+  for (const auto& c : kHolds) {
+    Holder holder(t.File("2.txt"), c.hold);
+    ASSERT_TRUE(holder.Holding()) << c.hold.what;
     Outcome loaded = Load("2.txt");
-    EXPECT_EQ(loaded.error, c.error) << c.lock;
-    EXPECT_EQ(loaded.text, c.error.empty() ? "shared\r\n" : "") << c.lock;
+    EXPECT_EQ(loaded.error, c.refusedToOwner ? sharing : "") << c.hold.what;
+    EXPECT_EQ(loaded.text, c.refusedToOwner ? "" : "shared\r\n") << c.hold.what;
   }
-  EXPECT_EQ(Load("2.txt").text, "shared\r\n") << "the lock ends with its holder";
+  EXPECT_EQ(Load("2.txt").text, "shared\r\n") << "the hold ends with its holder";
+}
+
+TEST(TextFile, ToAnotherUserOnlyAWriteLockIsASharingViolation) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can load a file as another user";
+  TempFolder t;
+  ASSERT_EQ(chmod(t.Path().c_str(), 0755), 0);
+  const std::string path = t.Write("2.txt", "shared\n");  // root's, readable by all
+  const std::string sharing = OpenError(path, kSharingViolation);
+  Outcome alone = LoadAsAnotherUser(path);
+  ASSERT_EQ(alone.error, "");
+  EXPECT_EQ(alone.text, "shared\r\n");
+  for (const auto& c : kHolds) {
+    Holder holder(path, c.hold);
+    ASSERT_TRUE(holder.Holding()) << c.hold.what;
+    Outcome loaded = LoadAsAnotherUser(path);
+    EXPECT_EQ(loaded.error, c.refusedToOthers ? sharing : "") << c.hold.what;
+    EXPECT_EQ(loaded.text, c.refusedToOthers ? "" : "shared\r\n") << c.hold.what;
+  }
+}
+
+TEST(TextFile, AWriterWaitsForTheReaderAndDoesNotEndIt) {
+  TempFolder t;
+  const std::string path = t.Write("2.txt", "shared\n");
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  int opened[2];
+  ASSERT_EQ(pipe2(opened, O_CLOEXEC), 0);
+  pid_t writer = -1;
+  {
+    ReadOnlySharing sharing(fd);
+    ASSERT_TRUE(sharing.Granted());
+    ASSERT_TRUE(sharing.Leased()) << "this file system gives no leases";
+    writer = fork();
+    if (writer == 0) {
+      int w = open(path.c_str(), O_WRONLY);
+      _exit(w >= 0 && write(opened[1], "o", 1) == 1 ? 0 : 1);
+    }
+    // Once the writer's open has broken the lease, the writer waits in it.
+    while (fcntl(fd, F_GETLEASE) == F_RDLCK) usleep(1000);
+    ASSERT_EQ(fcntl(opened[0], F_SETFL, O_NONBLOCK), 0);
+    char got;
+    EXPECT_EQ(read(opened[0], &got, 1), -1) << "the writer opened the file under the lease";
+    EXPECT_EQ(errno, EAGAIN);
+  }  // the lease is given back; had the break been signalled with SIGIO, this process were gone
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer never opened the file";
+  close(opened[0]);
+  close(opened[1]);
+  close(fd);
 }
 
 TEST(TextFile, TextsBeyondTheCapacityAreRefused) {
@@ -274,18 +397,54 @@ TEST(TextFile, TextsBeyondTheCapacityAreRefused) {
   WorkingDirectory here(t.Path());
   const std::string refused = "EInvalidOperation: Text exceeds memo capacity";
 
-  MakeSparseFile("huge.txt", kMemoCapacity + 1);
+  t.Write("huge.txt", std::string(kMemoCapacity + 1, 'a'));
   EXPECT_EQ(Load("huge.txt").error, refused);
 
-  MakeSparseFile("full.txt", kMemoCapacity);
+  t.Write("full.txt", std::string(kMemoCapacity, 'a'));
   Outcome full = Load("full.txt");
   EXPECT_EQ(full.error, "");
   EXPECT_EQ(full.text.size(), kMemoCapacity);
-  EXPECT_EQ(full.text.find_first_not_of('\0'), std::string::npos);
+  EXPECT_EQ(full.text.find_first_not_of('a'), std::string::npos);
 
   // Within the capacity on disk, beyond it once every LF has become CR LF.
   t.Write("breaks.txt", std::string(kMemoCapacity / 2 + 1, '\n'));
   EXPECT_EQ(Load("breaks.txt").error, refused);
+}
+
+TEST(TextFile, TheTextEndsAtTheFirstNulWhateverFollowsIt) {
+  TempFolder t;
+  WorkingDirectory here(t.Path());
+  const std::string refused = "EInvalidOperation: Text exceeds memo capacity";
+  const std::size_t terabyte = std::size_t{1} << 40;
+
+  t.Write("short.txt", "short\0"s);
+  MakeSparseFile("short.txt", terabyte);  // "short", a NUL and a terabyte of NULs
+  t.Write("full.txt", std::string(kMemoCapacity, 'a') + '\0' + std::string(1000, 'b'));
+  t.Write("over.txt", std::string(kMemoCapacity + 1, 'a') + '\0');
+  t.Write("breaks.txt", std::string(kMemoCapacity / 2, '\n') + '\0' + std::string(1000, '\n'));
+  const struct {
+    const char* name;
+    std::size_t textSize;
+    std::string error;
+  } cases[] = {
+      {"short.txt", 5, ""},
+      {"full.txt", kMemoCapacity, ""},
+      {"over.txt", 0, refused},
+      {"breaks.txt", kMemoCapacity, ""},  // CR LF for each LF before the NUL fills it exactly
+  };
+  for (const auto& c : cases) {
+    Outcome loaded = Load(c.name);
+    EXPECT_EQ(loaded.error, c.error) << c.name;
+    EXPECT_EQ(loaded.text.size(), c.textSize) << c.name;
+    EXPECT_EQ(loaded.text.find('\0'), std::string::npos) << c.name;
+  }
+  EXPECT_EQ(Load("short.txt").text, "short");
+
+  // Nothing after the NUL is read: of the terabyte, less than one capacity's worth.
+  MakeSparseFile("empty.txt", terabyte);
+  const std::size_t before = BytesRead();
+  EXPECT_EQ(Load("empty.txt").text, "");
+  EXPECT_LT(BytesRead() - before, kMemoCapacity);
 }
 
 TEST(TextFile, EveryLoadClosesItsFile) {
@@ -294,14 +453,14 @@ TEST(TextFile, EveryLoadClosesItsFile) {
   t.Write("2.txt", "text\n");
   t.Folder("sub");
   ASSERT_EQ(mkfifo("pipe", 0644), 0) << std::strerror(errno);
-  MakeSparseFile("huge.txt", kMemoCapacity + 1);
+  t.Write("huge.txt", std::string(kMemoCapacity + 1, 'a'));
   const std::size_t before = OpenDescriptors();
   for (const char* name : {"2.txt", "sub", "pipe", "huge.txt", "missing.txt"}) {
     Load(name);
     EXPECT_EQ(OpenDescriptors(), before) << name;
   }
-  LockHolder writer(t.File("2.txt"), F_SETLK, F_WRLCK);
-  EXPECT_TRUE(writer.Locked()) << "the loader's read lock outlived the load";
+  Holder writer(t.File("2.txt"), kWriteLockHold);
+  EXPECT_TRUE(writer.Holding()) << "the loader's read lock outlived the load";
 }
 
 TEST(TextFile, NamesAreExpandedAgainstTheWorkingDirectory) {
