@@ -28,8 +28,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, "help/Unit1.layout") {
 }
 
 void TForm1::btn1Click(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "start.exe", nullptr, nullptr, SW_RESTORE);
-  Form1->Close();
+  ShellExecuteA(Handle(), nullptr, "start.exe", nullptr, nullptr, SW_RESTORE);
+  Close();
 }
 
 // The page table: which page each label belongs to. Applying a page sets all nine labels, its

@@ -31,8 +31,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner, "menu/Unit1.layout") {
 
 // Launch and close: the shell's result is not looked at, and the menu closes either way.
 void TForm1::LaunchAndClose(const char* fileName) {
-  ShellExecuteA(Form1->Handle(), nullptr, fileName, nullptr, nullptr, SW_RESTORE);
-  Form1->Close();
+  ShellExecuteA(Handle(), nullptr, fileName, nullptr, nullptr, SW_RESTORE);
+  Close();
 }
 
 void TForm1::ImageClick(TObject*) {
@@ -56,15 +56,15 @@ void TForm1::Image6Click(TObject*) {
 
 // Launch and stay.
 void TForm1::Image7Click(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "iexplore", kSiteAddress, nullptr, SW_RESTORE);
+  ShellExecuteA(Handle(), nullptr, "iexplore", kSiteAddress, nullptr, SW_RESTORE);
 }
 
 void TForm1::img1Click(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "wendrel", nullptr, nullptr, SW_RESTORE);
+  ShellExecuteA(Handle(), nullptr, "wendrel", nullptr, nullptr, SW_RESTORE);
 }
 
 void TForm1::Image8Click(TObject*) {
-  Form1->Close();
+  Close();
 }
 
 void TForm1::img2Click(TObject*) {

@@ -39,8 +39,8 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::btn1Click(TObject*) {
-  ShellExecuteA(Form1->Handle(), nullptr, "start.exe", nullptr, nullptr, SW_RESTORE);
-  Form1->Close();
+  ShellExecuteA(Handle(), nullptr, "start.exe", nullptr, nullptr, SW_RESTORE);
+  Close();
 }
 
 // Each cipher button shows its file at the full height, which covers the speed chart again; the

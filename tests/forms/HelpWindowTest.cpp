@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "MenuButtonPress.h"
 #include "ShownForm.h"
 #include "TApplication.h"
 #include "TextFace.h"
@@ -49,6 +50,13 @@ TEST_F(HelpWindow, WindowAsDesigned) {
   QImage shot = Shot();
   const QRgb face = 0xFF000000u | ColorToRGB(clBtnFace);
   for (int x = 0; x < 800; x += 7) EXPECT_EQ(shot.pixel(x, 479), face) << x;
+}
+
+TEST_F(HelpWindow, MenuButtonStartsTheMenuAndClosesTheWindow) {
+  CheckMenuButton(form, form->btn1, true);
+  delete form;
+  form = CreateShownForm<TForm1>();
+  CheckMenuButton(form, form->btn1, false);
 }
 
 // Any button after any other: the labels of the last page pressed, and those alone.

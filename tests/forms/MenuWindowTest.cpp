@@ -135,3 +135,12 @@ TEST_F(MenuWindow, BottomRowShowsTheWindowColour) {
   EXPECT_NE(shot.pixel(475, 400), face);
   EXPECT_NE(shot.pixel(150, 410), face);
 }
+
+// The exit picture closes the window it lies on, whichever window that is.
+TEST(MenuWindowOfItsOwn, ExitPictureClosesIt) {
+  ASSERT_EQ(Form1, nullptr);
+  TForm1* form = CreateShownForm<TForm1>();
+  QTest::mouseClick(form->Window(), Qt::LeftButton, {}, QPoint(560, 470));
+  EXPECT_FALSE(form->Visible());
+  delete form;
+}

@@ -10,6 +10,7 @@
 
 #include "../unit/TempFolder.h"
 #include "MemoEditor.h"
+#include "MenuButtonPress.h"
 #include "MessageBox.h"
 #include "ShownForm.h"
 #include "TApplication.h"
@@ -116,6 +117,16 @@ TEST_F(ViewerWindow, SpeedViewUncoversTheChartUnderAStripOfBackground) {
   EXPECT_EQ(shot.pixel(250, 300), background.Pixel(250, 300));  // beside the chart
   EXPECT_NE(shot.pixel(400, 300), covered);
   EXPECT_EQ(window->size(), QSize(800, 480));
+}
+
+TEST_F(ViewerWindow, MenuButtonStartsTheMenuAndClosesTheWindow) {
+  folder.Write("2.txt", "opening");
+  for (bool menuThere : {true, false}) {
+    Open();
+    CheckMenuButton(form, form->btn1, menuThere);
+    delete form;
+    form = nullptr;
+  }
 }
 
 // Full or short, a load that works or fails: the height follows only a load that works.
