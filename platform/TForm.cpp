@@ -82,9 +82,13 @@ void TForm::ReadLayout() {
   window_ = std::make_unique<FormWindow>(this);
   window_->setWindowTitle(QString::fromStdString(caption_));
   for (size_t i = 1; i < objects.size(); ++i) CreateControl(objects[i], context);
+  // Every field and handler that the window publishes is used by the layout.
   for (const auto& [name, bind] : fields_)
     if (!FindControl(name))
       throw EReadError(layoutResource_ + ": the layout has no control \"" + name + "\"");
+  for (const auto& [name, handler] : methods_)
+    if (!boundMethods_.contains(name))
+      throw EReadError(layoutResource_ + ": the layout binds no event to \"" + name + "\"");
   for (TControl* c : controls_) c->Loaded();
   ChainTabOrder();
 
@@ -125,10 +129,11 @@ void TForm::ApplyFormProperty(const LayoutProperty& p, const LayoutContext& cont
     context.Fail(p, std::string("unknown property of ") + ClassName());
 }
 
-TNotifyEvent TForm::Method(const LayoutProperty& p, const LayoutContext& context) const {
+TNotifyEvent TForm::Method(const LayoutProperty& p, const LayoutContext& context) {
   auto it = methods_.find(context.Word(p));
   if (it == methods_.end())
     context.Fail(p, std::string("no handler \"") + p.value.text + "\" in " + ClassName());
+  boundMethods_.insert(it->first);
   return it->second;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ class TForm : public TComponent {
   friend class FormWindow;
   friend class TApplication;
   void ApplyFormProperty(const LayoutProperty& p, const LayoutContext& context);
-  TNotifyEvent Method(const LayoutProperty& p, const LayoutContext& context) const;
+  TNotifyEvent Method(const LayoutProperty& p, const LayoutContext& context);
   void CreateControl(const LayoutObject& object, const LayoutContext& context);
   void CloseRequested();
   void ChainTabOrder();
@@ -95,6 +96,7 @@ class TForm : public TComponent {
   std::vector<TControl*> controls_;
   std::map<std::string, std::function<bool(TComponent*)>> fields_;
   std::map<std::string, TNotifyEvent> methods_;
+  std::set<std::string> boundMethods_;  // the handlers that the layout has bound
   TControl* captured_ = nullptr;
   bool clickPending_ = false;
   std::unique_ptr<FormWindow> window_;

@@ -56,6 +56,8 @@ TEST(LayoutReader, ErrorsNameWhatIsWrong) {
       {"tests/unknown-handler.layout", "PictureClicked\" in TTestForm"},
       {"tests/broken-picture.layout", "\"tests/not-a-picture.bin\" cannot be decoded"},
       {"tests/missing-field.layout", "no control \"Picture\""},
+      {"tests/unused-handler.layout",
+       "tests/unused-handler.layout: the layout binds no event to \"PictureClick\""},
       {"tests/wrong-class.layout", "the window is TOtherForm, not TTestForm"},
       {"tests/none.layout", "Resource \"tests/none.layout\" not found"},
   };
