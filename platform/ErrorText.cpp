@@ -4,6 +4,19 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <new>
+
+std::string ExceptionMessage(const std::exception& e) {
+  if (auto* own = dynamic_cast<const Exception*>(&e)) return own->Message;
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "Out of memory";
+  return e.what();
+}
+
+const char* ExceptionClassName(const std::exception& e) {
+  if (auto* own = dynamic_cast<const Exception*>(&e)) return own->ClassName();
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "EOutOfMemory";
+  return "Exception";
+}
 
 std::string MessageWithPeriod(const std::string& message) {
   if (message.empty()) return message;

@@ -1,9 +1,17 @@
 // The wording of the two error boxes.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "Exceptions.h"
+
+// What the boxes say of an exception: the class library's own message; for an allocation
+// failure "Out of memory", whatever the runtime calls it; otherwise the exception's text.
+std::string ExceptionMessage(const std::exception& e);
+// The class name the system-level box gives it: "EOutOfMemory" for an allocation failure,
+// "Exception" for another exception that is not the class library's.
+const char* ExceptionClassName(const std::exception& e);
 
 // The message as the error box shows it: a period is added when the message is not empty and
 // its last character's code lies above that of the period.

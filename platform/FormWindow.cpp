@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "TForm.h"
+#include "toolkit/EventDispatch.h"
 
 namespace {
 
@@ -29,31 +30,41 @@ FormWindow::FormWindow(TForm* form) : form_(form) {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  QRect r = event->rect();
-  form_->PaintControls(painter, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  HandlePaint(this, [&] {
+    QPainter painter(this);
+    QRect r = event->rect();
+    form_->PaintControls(painter, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  });
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-  QPoint p = event->position().toPoint();
-  form_->MouseDown(ButtonNumber(event->button()), p.x(), p.y(), false);
+  HandleEvent([&] {
+    QPoint p = event->position().toPoint();
+    form_->MouseDown(ButtonNumber(event->button()), p.x(), p.y(), false);
+  });
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-  QPoint p = event->position().toPoint();
-  form_->MouseDown(ButtonNumber(event->button()), p.x(), p.y(), true);
+  HandleEvent([&] {
+    QPoint p = event->position().toPoint();
+    form_->MouseDown(ButtonNumber(event->button()), p.x(), p.y(), true);
+  });
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  QPoint p = event->position().toPoint();
-  form_->MouseUp(ButtonNumber(event->button()), p.x(), p.y());
-  UpdateCursor(p.x(), p.y());
+  HandleEvent([&] {
+    QPoint p = event->position().toPoint();
+    form_->MouseUp(ButtonNumber(event->button()), p.x(), p.y());
+    UpdateCursor(p.x(), p.y());
+  });
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::NoButton) return;  // the cursor stays while a button is held
-  QPoint p = event->position().toPoint();
-  UpdateCursor(p.x(), p.y());
+  HandleEvent([&] {
+    QPoint p = event->position().toPoint();
+    UpdateCursor(p.x(), p.y());
+  });
 }
 
 void FormWindow::UpdateCursor(int x, int y) {
@@ -69,5 +80,5 @@ void FormWindow::UpdateCursor(int x, int y) {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The window system's close request: the form decides; the toolkit neither hides nor frees.
   event->ignore();
-  form_->CloseRequested();
+  HandleEvent([&] { form_->CloseRequested(); });
 }

@@ -11,6 +11,7 @@
 #include "AnsiCodePage.h"
 #include "TextFace.h"
 #include "TextFile.h"
+#include "toolkit/EventDispatch.h"
 
 namespace {
 
@@ -30,7 +31,19 @@ int Width(const std::array<int, 256>& widths, char c) {
   return widths[static_cast<unsigned char>(c)];
 }
 
+LayoutAllocationHook layoutAllocationHook = nullptr;
+
+// Room for `count` line starts in `starts`; the one place where the layout's storage grows.
+void ReserveLineStarts(std::vector<std::uint32_t>& starts, std::size_t count) {
+  if (layoutAllocationHook) layoutAllocationHook(count);
+  starts.reserve(count);
+}
+
 }  // namespace
+
+void SetLayoutAllocationHook(LayoutAllocationHook hook) {
+  layoutAllocationHook = hook;
+}
 
 MemoEditor::MemoEditor(QWidget* parent, const TextFace& face)
     : QAbstractScrollArea(parent), face_(face), lineHeight_(std::max(1, face.LineHeight())) {
@@ -55,11 +68,15 @@ void MemoEditor::SetColors(QRgb background, QRgb text) {
 }
 
 void MemoEditor::SetText(std::string text) {
-  text_ = std::move(text);
+  // All or nothing: the new text is laid out before anything of the old one changes.
+  const int width = WrapWidth();
+  std::vector<std::uint32_t> starts = LayOut(text, width);
+  text_.swap(text);
+  lineStarts_.swap(starts);
+  laidOutWidth_ = width;
   caret_ = anchor_ = 0;
   caretAtLineEnd_ = false;
   goalX_ = -1;
-  LayOutAll();
   UpdateScrollRange();
   verticalScrollBar()->setValue(0);
   RestartBlink();
@@ -85,10 +102,10 @@ int MemoEditor::TabEnd(int x) const {
 // CR LF ends a line; otherwise the line breaks after its last blank before the first character
 // that does not fit, or before that character when the line has no blank. Blanks never wrap:
 // they hang past the right edge.
-std::size_t MemoEditor::NextLineStart(std::size_t start) const {
-  const char* bytes = text_.data();
-  const std::size_t size = text_.size();
-  const int limit = laidOutWidth_;
+std::size_t MemoEditor::NextLineStart(std::string_view text, std::size_t start, int width) const {
+  const char* bytes = text.data();
+  const std::size_t size = text.size();
+  const int limit = width;
   int x = 0;
   std::size_t afterBlank = 0;  // 0: no blank on the line yet
   for (std::size_t i = start; i < size; ++i) {
@@ -106,17 +123,24 @@ std::size_t MemoEditor::NextLineStart(std::size_t start) const {
   return std::string::npos;
 }
 
-void MemoEditor::LayOutAll() {
-  laidOutWidth_ = WrapWidth();
+std::vector<std::uint32_t> MemoEditor::LayOut(std::string_view text, int width) const {
   // Wrapped lines end short of the edge: a guess on the high side saves regrowing.
-  const int charsPerLine =
-      std::max(1, laidOutWidth_ * 3 / 4 / std::max(1, face_.AverageCharWidth()));
+  const int charsPerLine = std::max(1, width * 3 / 4 / std::max(1, face_.AverageCharWidth()));
   std::vector<std::uint32_t> starts;
-  starts.reserve(text_.size() / static_cast<std::size_t>(charsPerLine) + 1);
+  ReserveLineStarts(starts, text.size() / static_cast<std::size_t>(charsPerLine) + 1);
   starts.push_back(0);
-  for (std::size_t s = 0; (s = NextLineStart(s)) != std::string::npos;)
+  for (std::size_t s = 0; (s = NextLineStart(text, s, width)) != std::string::npos;) {
+    if (starts.size() == starts.capacity()) ReserveLineStarts(starts, starts.size() * 2);
     starts.push_back(static_cast<std::uint32_t>(s));
-  lineStarts_ = std::move(starts);
+  }
+  return starts;
+}
+
+void MemoEditor::LayOutAll() {
+  const int width = WrapWidth();
+  std::vector<std::uint32_t> starts = LayOut(text_, width);
+  lineStarts_.swap(starts);
+  laidOutWidth_ = width;
 }
 
 // The bytes [at, at + removed) of the old text are now `inserted` bytes. Lines are laid out
@@ -139,7 +163,7 @@ void MemoEditor::LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_
   std::vector<std::uint32_t> fresh;
   std::size_t next = line + 1;  // the first old start not yet passed
   for (std::size_t start = starts[line];;) {
-    const std::size_t s = NextLineStart(start);
+    const std::size_t s = NextLineStart(text_, start, laidOutWidth_);
     if (s == std::string::npos) {
       next = starts.size();
       break;
@@ -148,9 +172,14 @@ void MemoEditor::LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_
     while (next < starts.size() && moved(starts[next]) < position) ++next;
     if (next < starts.size() && starts[next] >= at + removed && moved(starts[next]) == position)
       break;
+    if (fresh.size() == fresh.capacity())
+      ReserveLineStarts(fresh, std::max<std::size_t>(8, 2 * fresh.size()));
     fresh.push_back(static_cast<std::uint32_t>(s));
     start = s;
   }
+  // The storage is there before the first start changes, so that a failure changes nothing.
+  const std::size_t count = starts.size() - (next - line - 1) + fresh.size();
+  if (count > starts.capacity()) ReserveLineStarts(starts, std::max(count, starts.size() * 2));
   starts.erase(starts.begin() + static_cast<std::ptrdiff_t>(line + 1),
                starts.begin() + static_cast<std::ptrdiff_t>(next));
   starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(line + 1), fresh.begin(), fresh.end());
@@ -292,12 +321,22 @@ void MemoEditor::SelectWordAt(std::size_t pos) {
 
 void MemoEditor::Replace(std::size_t from, std::size_t to, std::string_view bytes) {
   if (from == to && bytes.empty()) return;
-  if (text_.size() - (to - from) + bytes.size() > kMemoCapacity) {
+  const std::size_t size = text_.size() - (to - from) + bytes.size();
+  if (size > kMemoCapacity) {
     QApplication::beep();  // the box is full
     return;
   }
+  // All or nothing: whatever may fail to allocate does so before the text changes, or puts the
+  // removed bytes back.
+  const std::string removed = text_.substr(from, to - from);
+  text_.reserve(std::max(size, text_.size()));
   text_.replace(from, to - from, bytes);
-  LayOutAfterEdit(from, to - from, bytes.size());
+  try {
+    LayOutAfterEdit(from, to - from, bytes.size());
+  } catch (...) {
+    text_.replace(from, bytes.size(), removed);
+    throw;
+  }
   UpdateScrollRange();
   MoveCaret(from + bytes.size(), false);
 }
@@ -464,50 +503,63 @@ void MemoEditor::RestartBlink() {
 }
 
 // ---- Events ----
+// Each handler runs its body through the one dispatch point: an exception shows the error box,
+// and the box goes on as the failed step left it, which is as it was.
 
 bool MemoEditor::event(QEvent* event) {
   // The keys the box uses itself are not shortcuts of the window.
+  bool own = false;
   if (event->type() == QEvent::ShortcutOverride) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                        !key->text().isEmpty() && key->text().front().isPrint();
-    if (typing || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) ||
-        key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste)) {
-      event->accept();
-      return true;
-    }
+    HandleEvent([&] {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                          !key->text().isEmpty() && key->text().front().isPrint();
+      own = typing || key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) ||
+            key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste);
+    });
+  }
+  if (own) {
+    event->accept();
+    return true;
   }
   return QAbstractScrollArea::event(event);
 }
 
 void MemoEditor::keyPressEvent(QKeyEvent* event) {
-  if (HandleCommandKey(event) || HandleMovementKey(event)) return event->accept();
-  const bool command =
-      event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  if (!command && TypeText(event->text())) return event->accept();
-  event->ignore();  // Escape and the like go on to the window
+  event->accept();
+  HandleEvent([&] {
+    if (HandleCommandKey(event) || HandleMovementKey(event)) return;
+    const bool command =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && TypeText(event->text())) return;
+    event->ignore();  // Escape and the like go on to the window
+  });
 }
 
 void MemoEditor::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
-  bool atLineEnd = false;
-  const std::size_t pos = PositionAt(event->position().toPoint(), &atLineEnd);
-  MoveCaret(pos, event->modifiers() & Qt::ShiftModifier, atLineEnd);
-  dragging_ = true;
+  HandleEvent([&] {
+    bool atLineEnd = false;
+    const std::size_t pos = PositionAt(event->position().toPoint(), &atLineEnd);
+    MoveCaret(pos, event->modifiers() & Qt::ShiftModifier, atLineEnd);
+    dragging_ = true;
+  });
 }
 
 void MemoEditor::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
-  QPoint point = event->position().toPoint();
-  // Dragging past the top or the bottom scrolls a line at a time.
-  if (point.y() < 0)
-    ScrollToLine(FirstVisibleLine() > 0 ? FirstVisibleLine() - 1 : 0);
-  else if (point.y() >= viewport()->height())
-    ScrollToLine(FirstVisibleLine() + 1);
-  point.setY(std::clamp(point.y(), 0, std::max(0, viewport()->height() - 1)));
-  bool atLineEnd = false;
-  const std::size_t pos = PositionAt(point, &atLineEnd);
-  MoveCaret(pos, true, atLineEnd);
+  HandleEvent([&] {
+    QPoint point = event->position().toPoint();
+    // Dragging past the top or the bottom scrolls a line at a time.
+    if (point.y() < 0)
+      ScrollToLine(FirstVisibleLine() > 0 ? FirstVisibleLine() - 1 : 0);
+    else if (point.y() >= viewport()->height())
+      ScrollToLine(FirstVisibleLine() + 1);
+    point.setY(std::clamp(point.y(), 0, std::max(0, viewport()->height() - 1)));
+    bool atLineEnd = false;
+    const std::size_t pos = PositionAt(point, &atLineEnd);
+    MoveCaret(pos, true, atLineEnd);
+  });
 }
 
 void MemoEditor::mouseReleaseEvent(QMouseEvent* event) {
@@ -516,52 +568,64 @@ void MemoEditor::mouseReleaseEvent(QMouseEvent* event) {
 
 void MemoEditor::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
-  bool atLineEnd = false;
-  SelectWordAt(PositionAt(event->position().toPoint(), &atLineEnd));
-  dragging_ = false;
+  HandleEvent([&] {
+    bool atLineEnd = false;
+    SelectWordAt(PositionAt(event->position().toPoint(), &atLineEnd));
+    dragging_ = false;
+  });
 }
 
 void MemoEditor::wheelEvent(QWheelEvent* event) {
-  wheelRemainder_ += event->angleDelta().y();
-  const int notches = wheelRemainder_ / kWheelNotch;
-  wheelRemainder_ -= notches * kWheelNotch;
-  if (notches != 0) {
-    const int line = FirstVisibleLine() - notches * kWheelLines;
-    ScrollToLine(static_cast<std::size_t>(std::max(0, line)));
-  }
   event->accept();
+  HandleEvent([&] {
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / kWheelNotch;
+    wheelRemainder_ -= notches * kWheelNotch;
+    if (notches != 0) {
+      const int line = FirstVisibleLine() - notches * kWheelLines;
+      ScrollToLine(static_cast<std::size_t>(std::max(0, line)));
+    }
+  });
 }
 
 void MemoEditor::focusInEvent(QFocusEvent* event) {
-  QAbstractScrollArea::focusInEvent(event);
-  RestartBlink();
-  viewport()->update();  // the selection shows only while focused
+  HandleEvent([&] {
+    QAbstractScrollArea::focusInEvent(event);
+    RestartBlink();
+    viewport()->update();  // the selection shows only while focused
+  });
 }
 
 void MemoEditor::focusOutEvent(QFocusEvent* event) {
-  QAbstractScrollArea::focusOutEvent(event);
-  blink_.stop();
-  dragging_ = false;
-  viewport()->update();
+  HandleEvent([&] {
+    QAbstractScrollArea::focusOutEvent(event);
+    blink_.stop();
+    dragging_ = false;
+    viewport()->update();
+  });
 }
 
 void MemoEditor::timerEvent(QTimerEvent* event) {
   if (event->timerId() != blink_.timerId()) return QAbstractScrollArea::timerEvent(event);
-  caretShown_ = !caretShown_;
-  viewport()->update(CaretRect());
+  HandleEvent([&] {
+    caretShown_ = !caretShown_;
+    viewport()->update(CaretRect());
+  });
 }
 
 void MemoEditor::resizeEvent(QResizeEvent* event) {
-  QAbstractScrollArea::resizeEvent(event);
-  if (WrapWidth() != laidOutWidth_) {
-    const std::size_t topText = lineStarts_[static_cast<std::size_t>(FirstVisibleLine())];
-    LayOutAll();
-    UpdateScrollRange();
-    ScrollToLine(LineOf(topText));
-  } else {
-    UpdateScrollRange();
-  }
-  viewport()->update();
+  HandleEvent([&] {
+    QAbstractScrollArea::resizeEvent(event);
+    if (WrapWidth() != laidOutWidth_) {
+      const std::size_t topText = lineStarts_[static_cast<std::size_t>(FirstVisibleLine())];
+      LayOutAll();
+      UpdateScrollRange();
+      ScrollToLine(LineOf(topText));
+    } else {
+      UpdateScrollRange();
+    }
+    viewport()->update();
+  });
 }
 
 void MemoEditor::scrollContentsBy(int, int) {
@@ -571,8 +635,11 @@ void MemoEditor::scrollContentsBy(int, int) {
 // ---- Painting ----
 
 void MemoEditor::paintEvent(QPaintEvent* event) {
+  HandlePaint(viewport(), [&] { Paint(event->rect()); });
+}
+
+void MemoEditor::Paint(const QRect& area) {
   QPainter painter(viewport());
-  const QRect area = event->rect();
   painter.fillRect(area, QColor::fromRgb(background_));
   const bool focused = hasFocus();
   const bool selection = focused && HasSelection();

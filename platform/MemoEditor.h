@@ -17,6 +17,11 @@
 
 class TextFace;
 
+// Tests make the line layout's storage fail through this, to see that a change that fails
+// leaves the box as it was. It is called with the number of line starts about to be stored.
+using LayoutAllocationHook = void (*)(std::size_t count);
+void SetLayoutAllocationHook(LayoutAllocationHook hook);
+
 class MemoEditor : public QAbstractScrollArea {
  public:
   // `face` gives the character widths and the line height; it must outlive the editor.
@@ -24,7 +29,8 @@ class MemoEditor : public QAbstractScrollArea {
 
   void SetColors(QRgb background, QRgb text);
   // Replaces the whole text (ANSI bytes, CR LF line breaks, at most kMemoCapacity bytes): shown
-  // from its first line, the caret at the start, nothing selected.
+  // from its first line, the caret at the start, nothing selected. All or nothing: when it
+  // raises, the box keeps its text, layout, caret and view.
   void SetText(std::string text);
   const std::string& Text() const { return text_; }
 
@@ -57,7 +63,8 @@ class MemoEditor : public QAbstractScrollArea {
   // Line layout.
   int TabEnd(int x) const;
   int Advance(int x, char c) const;
-  std::size_t NextLineStart(std::size_t start) const;
+  std::size_t NextLineStart(std::string_view text, std::size_t start, int width) const;
+  std::vector<std::uint32_t> LayOut(std::string_view text, int width) const;
   void LayOutAll();
   void LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_t inserted);
   bool IsParagraphStart(std::size_t pos) const;
@@ -97,6 +104,7 @@ class MemoEditor : public QAbstractScrollArea {
   void ScrollToLine(std::size_t line);
   void EnsureCaretVisible();
   void RestartBlink();
+  void Paint(const QRect& area);
   void DrawRun(QPainter& painter, std::size_t lineStart, std::size_t from, std::size_t to, int y,
                QRgb color) const;
 

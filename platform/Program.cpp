@@ -136,8 +136,11 @@ int RunProgram(const std::function<void()>& programBlock) {
                 "Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
   } catch (const std::exception& e) {
     CodeLocation where = LocateCode(__builtin_return_address(0));
-    MessageBoxA(nullptr, SystemErrorText("Exception", where.module, where.offset, e.what()).c_str(),
-                "Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    MessageBoxA(
+        nullptr,
+        SystemErrorText(ExceptionClassName(e), where.module, where.offset, ExceptionMessage(e))
+            .c_str(),
+        "Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
   }
   return 1;
 }

@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "ApplicationTitle.h"
@@ -44,14 +45,23 @@ void TApplication::Terminate() {
   QCoreApplication::exit(0);
 }
 
-void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
+bool TApplication::HandleMessage(const std::function<void()>& handling, bool later) {
+  std::string message;
   try {
-    handler(sender);
-  } catch (const Exception& e) {
-    ShowException(e.Message);
+    handling();
+    return true;
   } catch (const std::exception& e) {
-    ShowException(e.what());
+    message = ExceptionMessage(e);
   }
+  if (later)
+    QTimer::singleShot(0, [message] { Application->ShowException(message); });
+  else
+    ShowException(message);
+  return false;
+}
+
+void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
+  HandleMessage([&] { handler(sender); });
 }
 
 void TApplication::ShowException(const std::string& message) {

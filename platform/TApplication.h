@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "Classes.h"
@@ -36,7 +37,12 @@ class TApplication : public TComponent {
   void Terminate();
   bool Terminated() const { return terminated_; }
 
-  // Calls a handler; an exception that escapes it is shown in the error box.
+  // The one dispatch point of the message loop: runs the handling of a message (a handler, a
+  // key, the mouse, a paint, a resize, a timer); an exception that escapes it is shown in the
+  // error box, and the program goes on. Returns false when the handling raised. `later`: the box
+  // waits until the loop is back, for handling that must not open a window meanwhile (a paint).
+  bool HandleMessage(const std::function<void()>& handling, bool later = false);
+  // Calls a handler through HandleMessage.
   void Dispatch(const TNotifyEvent& handler, TObject* sender);
   void ShowException(const std::string& message);
 

@@ -7,6 +7,7 @@
 #include "TForm.h"
 #include "TLabel.h"
 #include "ToolkitFont.h"
+#include "toolkit/EventDispatch.h"
 
 namespace {
 
@@ -18,22 +19,28 @@ class ButtonWidget : public QPushButton {
 
  protected:
   void focusInEvent(QFocusEvent* event) override {
-    setDefault(true);
-    QPushButton::focusInEvent(event);
+    HandleEvent([&] {
+      setDefault(true);
+      QPushButton::focusInEvent(event);
+    });
   }
   void focusOutEvent(QFocusEvent* event) override {
-    setDefault(false);
-    QPushButton::focusOutEvent(event);
+    HandleEvent([&] {
+      setDefault(false);
+      QPushButton::focusOutEvent(event);
+    });
   }
   void keyPressEvent(QKeyEvent* event) override {
-    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && held == Qt::NoModifier && !event->isAutoRepeat()) {
-      click();
-      return;
-    }
-    if (enter) return;  // Shift+Enter and the like press nothing
-    QPushButton::keyPressEvent(event);
+    HandleEvent([&] {
+      bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+      Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+      if (enter && held == Qt::NoModifier && !event->isAutoRepeat()) {
+        click();
+        return;
+      }
+      if (enter) return;  // Shift+Enter and the like press nothing
+      QPushButton::keyPressEvent(event);
+    });
   }
 };
 

@@ -8,11 +8,13 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <new>
 #include <random>
 #include <vector>
 
 #include "AnsiCodePage.h"
 #include "MemoEditor.h"
+#include "MessageBox.h"
 #include "TextFace.h"
 
 namespace {
@@ -374,6 +376,67 @@ TEST_F(MemoEditorTest, PaintsTheTextOnItsLineAndTheSelectionOnlyWhileFocused) {
   EXPECT_EQ(PixelsOf(image, firstLine, highlight), 0);
   EXPECT_GT(TextPixels(image, firstLine), 20);
   EXPECT_EQ(TextPixels(image, QRect(0, line, image.width(), image.height() - line)), 0);
+}
+
+// Everything the user can see of the box, and what the next edit starts from.
+struct Shown {
+  std::string text;
+  Starts starts;
+  std::size_t caret, selectionStart, selectionEnd;
+  int firstLine;
+  QImage pixels;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(MemoEditor* editor) {
+  return {editor->Text(),
+          editor->LineStarts(),
+          editor->CaretPosition(),
+          editor->SelectionStart(),
+          editor->SelectionEnd(),
+          editor->FirstVisibleLine(),
+          editor->viewport()->grab().toImage()};
+}
+
+// When the layout's storage cannot be had, a new text, an edit or a new width changes nothing:
+// not the text, the lines, the caret, the selection, the view or a pixel; a key or a resize shows
+// "Out of memory." in the error box, and the box goes on working once memory is there again.
+TEST_F(MemoEditorTest, FailedLayoutLeavesTheBoxAsItWas) {
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);  // the caret stays on, so two pictures can be compared
+  std::vector<std::string> boxes;
+  SetMessageBoxHook([&](HWND, const std::string& text, const std::string&, UINT) {
+    boxes.push_back(text);
+    return IDOK;
+  });
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += Ansi("строка текста, которая переносится по словам\r\n");
+  editor->SetText(text);
+  editor->setFocus();
+  for (int i = 0; i < 40; ++i) QTest::keyClick(editor, Qt::Key_Down);
+  QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+  ASSERT_GT(editor->FirstVisibleLine(), 0);
+  const Shown before = ShownBy(editor);
+
+  SetLayoutAllocationHook([](std::size_t) { throw std::bad_alloc(); });
+  EXPECT_THROW(editor->SetText(std::string(100000, 'x')), std::bad_alloc);
+  EXPECT_TRUE(ShownBy(editor) == before) << "after a new text";
+  QTest::keyClick(editor, Qt::Key_Return);  // a new line needs a new line start
+  EXPECT_TRUE(ShownBy(editor) == before) << "after Enter";
+  editor->resize(editor->width() - 40, editor->height());
+  EXPECT_TRUE(editor->Text() == before.text) << "after a narrower width";
+  EXPECT_EQ(editor->LineStarts(), before.starts) << "after a narrower width";
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Out of memory.", "Out of memory."}));
+
+  SetLayoutAllocationHook(nullptr);
+  editor->resize(editor->width() + 40, editor->height());
+  EXPECT_TRUE(ShownBy(editor) == before) << "back at the old width";
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(editor->Text().size(), text.size());  // the selection became the line break
+  EXPECT_EQ(editor->LineCount(), static_cast<int>(before.starts.size()) + 1);
+  SetMessageBoxHook(nullptr);
+  QApplication::setCursorFlashTime(flashTime);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "Exceptions.h"
@@ -36,6 +37,19 @@ TEST(ProgramBlock, EscapingExceptionShowsTheSystemErrorBoxAndEndsWithOne) {
       testing::ExitedWithCode(1),
       "box:Application Error\\|Exception EReadError in module unit_tests at [0-9A-F]{8}\\.<CR>\n"
       "Layout \"x\" not found\\.<CR>\n\\|taskmodal");
+}
+
+// An allocation failure is named as the class library names it, not by the runtime's type name.
+TEST(ProgramBlock, EscapingAllocationFailureSaysOutOfMemory) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        PrepareChild();
+        std::_Exit(RunProgram([] { throw std::bad_alloc(); }));
+      },
+      testing::ExitedWithCode(1),
+      "box:Application Error\\|Exception EOutOfMemory in module unit_tests at [0-9A-F]{8}\\.<CR>\n"
+      "Out of memory\\.<CR>\n\\|taskmodal");
 }
 
 TEST(ProgramBlock, NormalEndIsZeroAndTheShowCommandIsTakenOnce) {
