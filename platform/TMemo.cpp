@@ -1,21 +1,21 @@
 #include "TMemo.h"
 
 #include "Exceptions.h"
-#include "MemoEditor.h"
 #include "TForm.h"
 #include "TLabel.h"
 #include "TextFace.h"
 #include "TextFile.h"
+#include "toolkit/MemoWidget.h"
 
 QWidget* TMemo::CreateWidget(QWidget* parent) {
-  auto* editor = new MemoEditor(parent, TextFace::Of(font_));
+  auto* editor = new MemoWidget(parent, TextFace::Of(font_));
   editor->SetColors(ColorToRGB(Color), ColorToRGB(font_.Color));
   editor->SetText(designText_);
   return editor;
 }
 
-MemoEditor* TMemo::Editor() const {
-  return static_cast<MemoEditor*>(widget_);
+MemoWidget* TMemo::Editor() const {
+  return static_cast<MemoWidget*>(widget_);
 }
 
 const std::string& TMemo::Text() const {

@@ -7,7 +7,7 @@
 
 #include "TWinControl.h"
 
-class MemoEditor;
+class MemoWidget;
 
 class TMemo : public TWinControl {
  public:
@@ -28,7 +28,7 @@ class TMemo : public TWinControl {
 
   bool SetProperty(const LayoutProperty& p, const LayoutContext& context) override;
   void SetParent(TForm* form) override;
-  MemoEditor* Editor() const;
+  MemoWidget* Editor() const;
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override;

@@ -9,12 +9,12 @@
 #include <QWidget>
 
 #include "../unit/TempFolder.h"
-#include "MemoEditor.h"
 #include "MenuButtonPress.h"
 #include "MessageBox.h"
 #include "ShownForm.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "toolkit/MemoWidget.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ TEST_F(ViewerWindow, EqualTextKeepsTheScrollPosition) {
   folder.Write("dfc.txt", longText);
   folder.Write("e2.txt", "short");
   Open();
-  MemoEditor* editor = form->mmo1->Editor();
+  MemoWidget* editor = form->mmo1->Editor();
   editor->verticalScrollBar()->setValue(40);
   ASSERT_EQ(editor->FirstVisibleLine(), 40);
   Press(form->btn5);  // the same text: untouched

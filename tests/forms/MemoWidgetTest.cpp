@@ -9,13 +9,12 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <new>
-#include <random>
 #include <vector>
 
 #include "AnsiCodePage.h"
-#include "MemoEditor.h"
 #include "MessageBox.h"
 #include "TextFace.h"
+#include "toolkit/MemoWidget.h"
 
 namespace {
 
@@ -29,11 +28,11 @@ std::string Ansi(const char* utf8) {
 }
 
 // The text box in a window with a button after it in the focus chain, as on a form.
-class MemoEditorTest : public testing::Test {
+class MemoWidgetTest : public testing::Test {
  protected:
   void SetUp() override {
     window.resize(640, 420);
-    editor = new MemoEditor(&window, Face());
+    editor = new MemoWidget(&window, Face());
     editor->setGeometry(8, 8, 585, 377);
     editor->SetColors(kBackground, kText);
     button = new QPushButton("OK", &window);
@@ -68,133 +67,100 @@ class MemoEditorTest : public testing::Test {
   int VisibleLines() const { return editor->viewport()->height() / Face().LineHeight(); }
 
   QWidget window;
-  MemoEditor* editor = nullptr;
+  MemoWidget* editor = nullptr;
   QPushButton* button = nullptr;
 };
 
 using Starts = std::vector<std::uint32_t>;
 
-TEST_F(MemoEditorTest, WrapsBetweenWordsInsideLongWordsAndAtLineBreaks) {
-  const std::string three = Ansi("один два три");
-  const std::string a = Ansi("а");
-  const struct {
-    std::string text;
-    int wrapWidth;
-    Starts starts;
-  } cases[] = {
-      {three, Width(three), {0}},                             // fits exactly
-      {three, Width(three) - 1, {0, 9}},                      // "три" goes down
-      {three, Width(Ansi("один два")), {0, 9}},               // the blank hangs past the edge
-      {three, Width(Ansi("один")) + 1, {0, 5, 9}},            // one word a line
-      {std::string(12, a[0]), 5 * Width(a) + 1, {0, 5, 10}},  // a word broken inside
-      {"ab " + std::string(12, a[0]), 5 * Width(a), {0, 3, 8, 13}},  // the long word starts a line
-      {"ab    cd", Width("ab "), {0, 6}},                            // all the blanks hang
-      {"x\r\n\r\ny\r\n", 100, {0, 3, 5, 8}},  // empty lines, a last empty one
-      {"", 100, {0}},
-      {Ansi("один\r\nдва три"), Width(Ansi("один")), {0, 6, 10}},  // each paragraph wraps alone
-  };
-  for (const auto& c : cases) {
-    SetWrapWidth(c.wrapWidth);
-    editor->SetText(c.text);
-    EXPECT_EQ(editor->LineStarts(), c.starts) << c.text << " at " << c.wrapWidth;
-    EXPECT_EQ(editor->LineCount(), static_cast<int>(c.starts.size())) << c.text;
-  }
-}
-
-TEST_F(MemoEditorTest, WidthChangeLaysOutAgainAndHeightChangeKeepsTextAndCaret) {
+TEST_F(MemoWidgetTest, WidthChangeLaysOutAgainAndHeightChangeKeepsTextAndCaret) {
   const std::string text = Ansi("один два три");
   SetWrapWidth(Width(text));
   editor->SetText(text);
   PlaceCaret(6);
   SetWrapWidth(Width(text) - 1);
-  EXPECT_EQ(editor->LineStarts(), Starts({0, 9}));
+  EXPECT_EQ(editor->Model().LineStarts(), Starts({0, 9}));
 
   editor->resize(editor->width(), 100);
   EXPECT_EQ(editor->Text(), text);
-  EXPECT_EQ(editor->CaretPosition(), 6u);
-  EXPECT_EQ(editor->LineStarts(), Starts({0, 9}));
+  EXPECT_EQ(editor->Model().Caret(), 6u);
+  EXPECT_EQ(editor->Model().LineStarts(), Starts({0, 9}));
 }
 
 // A form makes its text box and gives it its text before the box has its size or is shown.
-TEST_F(MemoEditorTest, TextGivenBeforeShowingIsLaidOutForTheShownWidth) {
+TEST_F(MemoWidgetTest, TextGivenBeforeShowingIsLaidOutForTheShownWidth) {
   std::string text;
   for (int i = 0; i < 30; ++i) text += Ansi("слово и ещё слово ");
   editor->SetText(text);
   QWidget form;
-  auto* early = new MemoEditor(&form, Face());
+  auto* early = new MemoWidget(&form, Face());
   early->SetText(text);
   early->setGeometry(editor->geometry());
   form.resize(window.size());
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   EXPECT_EQ(early->WrapWidth(), editor->WrapWidth());
-  EXPECT_EQ(early->LineStarts(), editor->LineStarts());
-  EXPECT_GT(early->LineCount(), 3);
+  EXPECT_EQ(early->Model().LineStarts(), editor->Model().LineStarts());
+  EXPECT_GT(early->Model().LineCount(), 3);
 }
 
-TEST_F(MemoEditorTest, SetTextShowsTheFirstLineWithTheCaretAtTheStart) {
+TEST_F(MemoWidgetTest, SetTextShowsTheFirstLineWithTheCaretAtTheStart) {
   std::string longText;
   for (int i = 0; i < 200; ++i) longText += Ansi("строка текста\r\n");
   editor->SetText(longText);
   QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClick(editor, Qt::Key_Up, Qt::ShiftModifier);
   ASSERT_GT(editor->FirstVisibleLine(), 0);
-  ASSERT_NE(editor->SelectionStart(), editor->SelectionEnd());
+  ASSERT_NE(editor->Model().SelectionStart(), editor->Model().SelectionEnd());
 
   const std::string next = Ansi("новый\r\nтекст");
   editor->SetText(next);
   EXPECT_EQ(editor->Text(), next);
   EXPECT_EQ(editor->FirstVisibleLine(), 0);
   EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
-  EXPECT_EQ(editor->CaretPosition(), 0u);
-  EXPECT_EQ(editor->SelectionStart(), 0u);
-  EXPECT_EQ(editor->SelectionEnd(), 0u);
+  EXPECT_EQ(editor->Model().Caret(), 0u);
+  EXPECT_EQ(editor->Model().SelectionStart(), 0u);
+  EXPECT_EQ(editor->Model().SelectionEnd(), 0u);
 }
 
-TEST_F(MemoEditorTest, EditingKeys) {
+// The widget hands each editing and caret key to the text; the text's own tests hold what each
+// does. Keys that are not the box's own go on to the window.
+TEST_F(MemoWidgetTest, KeysReachTheText) {
+  editor->SetText("abc");
+  editor->setFocus();
   const struct {
-    std::string text;
-    int caretSteps;
     Qt::Key key;  // Qt::Key_unknown: type `typed` instead
+    Qt::KeyboardModifiers modifiers;
     const char* typed;
-    std::string expected;
+    std::string text;
     std::size_t caret;
-  } cases[] = {
-      {"abc", 1, Qt::Key_unknown, "Ж", Ansi("aЖbc"), 2},
-      {"abc", 3, Qt::Key_unknown, "€№", Ansi("abc€№"), 5},
-      {"abc", 1, Qt::Key_unknown, "✓", "abc", 1},  // not in the code page: not typed
-      {"abc", 3, Qt::Key_Return, "", "abc\r\n", 5},
-      {"abc", 1, Qt::Key_Enter, "", "a\r\nbc", 3},
-      {"ab\r\ncd", 3, Qt::Key_Backspace, "", "abcd", 2},  // the third step passes CR LF
-      {"ab\r\ncd", 2, Qt::Key_Delete, "", "abcd", 2},
-      {"ab\r\n\r\ncd", 4, Qt::Key_Backspace, "", "ab\r\ncd", 4},
-      {"abc", 0, Qt::Key_Backspace, "", "abc", 0},
-      {"abc", 3, Qt::Key_Delete, "", "abc", 3},
-      {"abc", 2, Qt::Key_Backspace, "", "ac", 1},
+  } steps[] = {
+      {Qt::Key_End, Qt::ControlModifier, "", "abc", 3},
+      {Qt::Key_unknown, {}, "Ж", Ansi("abcЖ"), 4},
+      {Qt::Key_Return, {}, "", Ansi("abcЖ\r\n"), 6},
+      {Qt::Key_Enter, {}, "", Ansi("abcЖ\r\n\r\n"), 8},
+      {Qt::Key_Backspace, {}, "", Ansi("abcЖ\r\n"), 6},
+      {Qt::Key_Up, {}, "", Ansi("abcЖ\r\n"), 0},
+      {Qt::Key_Delete, {}, "", Ansi("bcЖ\r\n"), 0},
+      {Qt::Key_Right, Qt::ShiftModifier, "", Ansi("bcЖ\r\n"), 1},
+      {Qt::Key_unknown, {}, "x", Ansi("xcЖ\r\n"), 1},
+      {Qt::Key_Left, Qt::ControlModifier, "", Ansi("xcЖ\r\n"), 0},
+      {Qt::Key_End, {}, "", Ansi("xcЖ\r\n"), 3},
+      {Qt::Key_Down, {}, "", Ansi("xcЖ\r\n"), 5},
+      {Qt::Key_Home, Qt::ShiftModifier, "", Ansi("xcЖ\r\n"), 5},
+      {Qt::Key_Escape, {}, "", Ansi("xcЖ\r\n"), 5},
   };
-  for (const auto& c : cases) {
-    editor->SetText(c.text);
-    PlaceCaret(c.caretSteps);
-    if (c.key == Qt::Key_unknown)
-      Type(c.typed);
+  for (const auto& step : steps) {
+    if (step.key == Qt::Key_unknown)
+      Type(step.typed);
     else
-      QTest::keyClick(editor, c.key);
-    EXPECT_EQ(editor->Text(), c.expected) << c.text << " " << c.caretSteps << " " << c.typed;
-    EXPECT_EQ(editor->CaretPosition(), c.caret) << c.text << " " << c.caretSteps;
+      QTest::keyClick(editor, step.key, step.modifiers);
+    EXPECT_EQ(editor->Text(), step.text) << "key " << step.key << " " << step.typed;
+    EXPECT_EQ(editor->Model().Caret(), step.caret) << "key " << step.key << " " << step.typed;
   }
 }
 
-TEST_F(MemoEditorTest, TypingReplacesTheSelection) {
-  editor->SetText("abcd");
-  PlaceCaret(1);
-  QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
-  QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
-  Type("X");
-  EXPECT_EQ(editor->Text(), "aXd");
-  EXPECT_EQ(editor->CaretPosition(), 2u);
-}
-
-TEST_F(MemoEditorTest, TabMovesTheFocusAndTypesNothing) {
+TEST_F(MemoWidgetTest, TabMovesTheFocusAndTypesNothing) {
   editor->SetText("abc");
   editor->setFocus();
   ASSERT_TRUE(editor->hasFocus());
@@ -206,22 +172,22 @@ TEST_F(MemoEditorTest, TabMovesTheFocusAndTypesNothing) {
   EXPECT_EQ(editor->Text(), "abc");
 }
 
-TEST_F(MemoEditorTest, CopyAndPasteCyrillicThroughTheClipboard) {
+TEST_F(MemoWidgetTest, CopyAndPasteCyrillicThroughTheClipboard) {
   const std::string text = Ansi("Привет, мир\r\nвторая строка");
   editor->SetText(text);
   editor->setFocus();
   PlaceCaret(8);  // before "мир"
   for (int i = 0; i < 11; ++i) QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
   const std::string selected = text.substr(8, 12);  // "мир\r\nвторая "
-  ASSERT_EQ(editor->SelectionStart(), 8u);
-  ASSERT_EQ(editor->SelectionEnd(), 20u);
+  ASSERT_EQ(editor->Model().SelectionStart(), 8u);
+  ASSERT_EQ(editor->Model().SelectionEnd(), 20u);
   QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("мир\nвторая "));
 
   QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(editor->Text(), text + selected);
-  EXPECT_EQ(editor->CaretPosition(), editor->Text().size());
+  EXPECT_EQ(editor->Model().Caret(), editor->Text().size());
 
   // Cut takes the text out; every kind of line break comes back as CR LF, a character the code
   // page lacks as '?'.
@@ -233,56 +199,7 @@ TEST_F(MemoEditorTest, CopyAndPasteCyrillicThroughTheClipboard) {
   EXPECT_EQ(editor->Text(), Ansi("ё\r\nЁ\r\n?\r\nz"));
 }
 
-TEST_F(MemoEditorTest, EditsLayOutTheLinesAsAFreshLayoutWould) {
-  SetWrapWidth(120);
-  MemoEditor fresh(&window, Face());
-  fresh.setGeometry(editor->geometry());
-  fresh.show();
-  ASSERT_EQ(fresh.WrapWidth(), editor->WrapWidth());
-
-  std::string text;
-  for (int i = 0; i < 40; ++i) text += Ansi(i % 7 == 3 ? "\r\n" : "слово и ещё ");
-  editor->SetText(text);
-  editor->setFocus();
-  std::mt19937 random(7);
-  const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
-                          Qt::Key_Space,     Qt::Key_Left,   Qt::Key_Right,
-                          Qt::Key_Down,      Qt::Key_Up,     Qt::Key_End};
-  for (int i = 0; i < 300; ++i) {
-    const Qt::Key key = keys[random() % std::size(keys)];
-    if (random() % 3 == 0)
-      Type("ж");
-    else
-      QTest::keyClick(editor, key);
-    fresh.SetText(editor->Text());
-    ASSERT_EQ(editor->LineStarts(), fresh.LineStarts()) << "after step " << i;
-  }
-}
-
-// A word too long for a line is cut; once an edit shortens it, it may fit whole after the blank
-// two lines up, and that line must take it back.
-TEST_F(MemoEditorTest, ShortenedCutWordMovesUpTwoLines) {
-  const int wrap = 200;
-  SetWrapWidth(wrap);
-  const std::string head = "i ";
-  const int narrow = Width("!"), wide = Width("W");
-  ASSERT_GT(wide, Width(head)) << "the font's widths do not allow this case";
-  const int count = (wrap - Width(head)) / narrow;  // "i " and the word just fit on one line
-  const std::string word(static_cast<size_t>(count), '!');
-  ASSERT_GT(Width(word) + wide, wrap);  // with the wide letter the word is cut
-  editor->SetText(head + word + "W b");
-  ASSERT_GE(editor->LineStarts().size(), 3u);
-  editor->setFocus();
-  QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
-  for (size_t i = 0; i < head.size() + word.size() + 1; ++i) QTest::keyClick(editor, Qt::Key_Right);
-  QTest::keyClick(editor, Qt::Key_Backspace);  // the wide letter goes
-  ASSERT_EQ(editor->Text(), head + word + " b");
-  // "i " and the word on the first line again, the blank hanging; "b" on the next.
-  const auto b = static_cast<std::uint32_t>(head.size() + word.size() + 1);
-  EXPECT_EQ(editor->LineStarts(), (std::vector<std::uint32_t>{0, b}));
-}
-
-TEST_F(MemoEditorTest, MouseClickDragDoubleClickAndShiftClick) {
+TEST_F(MemoWidgetTest, MouseClickDragDoubleClickAndShiftClick) {
   const std::string text = Ansi("один два\r\nтри");
   editor->SetText(text);
   QWidget* view = editor->viewport();
@@ -292,25 +209,25 @@ TEST_F(MemoEditorTest, MouseClickDragDoubleClickAndShiftClick) {
 
   QTest::mouseClick(view, Qt::LeftButton, {}, at(two - 1, 0));
   EXPECT_TRUE(editor->hasFocus());
-  EXPECT_EQ(editor->CaretPosition(), 2u);
+  EXPECT_EQ(editor->Model().Caret(), 2u);
   QTest::mouseClick(view, Qt::LeftButton, {}, at(1000, 0));  // past the end of the line
-  EXPECT_EQ(editor->CaretPosition(), 8u);
+  EXPECT_EQ(editor->Model().Caret(), 8u);
   QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, at(1, 1));
-  EXPECT_EQ(editor->SelectionStart(), 8u);
-  EXPECT_EQ(editor->SelectionEnd(), 10u);
+  EXPECT_EQ(editor->Model().SelectionStart(), 8u);
+  EXPECT_EQ(editor->Model().SelectionEnd(), 10u);
 
   QTest::mousePress(view, Qt::LeftButton, {}, at(two, 0));
   QTest::mouseMove(view, at(1000, 1));
   QTest::mouseRelease(view, Qt::LeftButton, {}, at(1000, 1));
-  EXPECT_EQ(editor->SelectionStart(), 2u);
-  EXPECT_EQ(editor->SelectionEnd(), text.size());
+  EXPECT_EQ(editor->Model().SelectionStart(), 2u);
+  EXPECT_EQ(editor->Model().SelectionEnd(), text.size());
 
   QTest::mouseDClick(view, Qt::LeftButton, {}, at(Width(Ansi("один д")), 0));
-  EXPECT_EQ(editor->SelectionStart(), 5u);
-  EXPECT_EQ(editor->SelectionEnd(), 8u);
+  EXPECT_EQ(editor->Model().SelectionStart(), 5u);
+  EXPECT_EQ(editor->Model().SelectionEnd(), 8u);
 }
 
-TEST_F(MemoEditorTest, ScrollBarAlwaysThereWheelAndCaretKeepTheView) {
+TEST_F(MemoWidgetTest, ScrollBarAlwaysThereWheelAndCaretKeepTheView) {
   editor->SetText("one line");
   EXPECT_TRUE(editor->verticalScrollBar()->isVisible());
   EXPECT_FALSE(editor->horizontalScrollBar()->isVisible());
@@ -319,7 +236,7 @@ TEST_F(MemoEditorTest, ScrollBarAlwaysThereWheelAndCaretKeepTheView) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += "line\r\n";
   editor->SetText(text);
-  const int lastFirst = editor->LineCount() - VisibleLines();
+  const int lastFirst = editor->Model().LineCount() - VisibleLines();
   ASSERT_GT(lastFirst, 3);
   QWheelEvent wheel(QPointF(10, 10), editor->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
                     Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -354,7 +271,7 @@ int TextPixels(const QImage& image, QRect box) {
   return count;
 }
 
-TEST_F(MemoEditorTest, PaintsTheTextOnItsLineAndTheSelectionOnlyWhileFocused) {
+TEST_F(MemoWidgetTest, PaintsTheTextOnItsLineAndTheSelectionOnlyWhileFocused) {
   const std::string text = Ansi("Текст") + "\r\n";
   editor->SetText(text);
   button->setFocus();  // no caret
@@ -388,12 +305,12 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
-Shown ShownBy(MemoEditor* editor) {
+Shown ShownBy(MemoWidget* editor) {
   return {editor->Text(),
-          editor->LineStarts(),
-          editor->CaretPosition(),
-          editor->SelectionStart(),
-          editor->SelectionEnd(),
+          editor->Model().LineStarts(),
+          editor->Model().Caret(),
+          editor->Model().SelectionStart(),
+          editor->Model().SelectionEnd(),
           editor->FirstVisibleLine(),
           editor->viewport()->grab().toImage()};
 }
@@ -401,7 +318,7 @@ Shown ShownBy(MemoEditor* editor) {
 // When the layout's storage cannot be had, a new text, an edit or a new width changes nothing:
 // not the text, the lines, the caret, the selection, the view or a pixel; a key or a resize shows
 // "Out of memory." in the error box, and the box goes on working once memory is there again.
-TEST_F(MemoEditorTest, FailedLayoutLeavesTheBoxAsItWas) {
+TEST_F(MemoWidgetTest, FailedLayoutLeavesTheBoxAsItWas) {
   const int flashTime = QApplication::cursorFlashTime();
   QApplication::setCursorFlashTime(0);  // the caret stays on, so two pictures can be compared
   std::vector<std::string> boxes;
@@ -426,7 +343,7 @@ TEST_F(MemoEditorTest, FailedLayoutLeavesTheBoxAsItWas) {
   EXPECT_TRUE(ShownBy(editor) == before) << "after Enter";
   editor->resize(editor->width() - 40, editor->height());
   EXPECT_TRUE(editor->Text() == before.text) << "after a narrower width";
-  EXPECT_EQ(editor->LineStarts(), before.starts) << "after a narrower width";
+  EXPECT_EQ(editor->Model().LineStarts(), before.starts) << "after a narrower width";
   EXPECT_EQ(boxes, (std::vector<std::string>{"Out of memory.", "Out of memory."}));
 
   SetLayoutAllocationHook(nullptr);
@@ -434,7 +351,7 @@ TEST_F(MemoEditorTest, FailedLayoutLeavesTheBoxAsItWas) {
   EXPECT_TRUE(ShownBy(editor) == before) << "back at the old width";
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_EQ(editor->Text().size(), text.size());  // the selection became the line break
-  EXPECT_EQ(editor->LineCount(), static_cast<int>(before.starts.size()) + 1);
+  EXPECT_EQ(editor->Model().LineCount(), static_cast<int>(before.starts.size()) + 1);
   SetMessageBoxHook(nullptr);
   QApplication::setCursorFlashTime(flashTime);
 }
