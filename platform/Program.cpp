@@ -13,12 +13,15 @@
 #include <string>
 
 #include "ApplicationTitle.h"
+#include "DisplayLoss.h"
 #include "ErrorText.h"
 #include "Exceptions.h"
 #include "MessageBox.h"
 #include "ProgramIcon.h"
 #include "ShellExecute.h"
 #include "TApplication.h"
+#include "TextFace.h"
+#include "ToolkitFont.h"
 
 namespace {
 
@@ -27,7 +30,9 @@ int toolkitArgc = 1;
 std::string toolkitProgram;
 char* toolkitArgv[] = {nullptr, nullptr};
 
-std::unique_ptr<QApplication> toolkit;
+// Made and freed by ClassLibrary, never by static destruction: when the display is lost the
+// toolkit calls exit() from inside its own event loop.
+QApplication* toolkit = nullptr;
 
 bool UsesX11() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -88,6 +93,12 @@ class ScopedVariable {
   bool had_ = false;
 };
 
+// The caches of toolkit objects, emptied while the toolkit lives.
+void ReleaseToolkitCaches() {
+  TextFace::ReleaseAll();
+  ReleaseToolkitFonts();
+}
+
 int ReadShowCommand() {
   const char* value = std::getenv(kShowCommandVariable);
   int command = value ? std::atoi(value) : SW_SHOWDEFAULT;
@@ -108,7 +119,8 @@ ClassLibrary::ClassLibrary() {
   QApplication::setStyle("Fusion");
   toolkitProgram = ModuleFileName();
   toolkitArgv[0] = toolkitProgram.data();
-  toolkit = std::make_unique<QApplication>(toolkitArgc, toolkitArgv);
+  toolkit = new QApplication(toolkitArgc, toolkitArgv);
+  WatchForLostDisplay(Application->Title, ReleaseToolkitCaches);
   // The title is the class name the task bar groups the program's windows by.
   QApplication::setApplicationName(QString::fromStdString(Application->Title));
   QApplication::setQuitOnLastWindowClosed(false);
@@ -118,7 +130,10 @@ ClassLibrary::ClassLibrary() {
 ClassLibrary::~ClassLibrary() {
   delete Application;
   Application = nullptr;
-  toolkit.reset();
+  ReleaseToolkitCaches();
+  StopWatchingForLostDisplay();
+  delete toolkit;
+  toolkit = nullptr;
 }
 
 int RunProgram(const std::function<void()>& programBlock) {

@@ -50,11 +50,26 @@ int ClassicAverageWidth(const TrueTypeFont& font, int em) {
 
 }  // namespace
 
+namespace {
+
+// The faces hold the toolkit's font data, so the cache lives on the heap and is released with
+// the toolkit: static destruction can run after the toolkit's own data is gone (the toolkit calls
+// exit() when the display is lost).
+using FaceCache = std::map<std::tuple<std::string, bool, int>, std::unique_ptr<TextFace>>;
+FaceCache* faces = nullptr;
+
+}  // namespace
+
 const TextFace& TextFace::Of(const TFont& font) {
-  static std::map<std::tuple<std::string, bool, int>, std::unique_ptr<TextFace>> faces;
-  auto& face = faces[{font.Name, font.Bold, -font.Height}];
+  if (!faces) faces = new FaceCache;
+  auto& face = (*faces)[{font.Name, font.Bold, -font.Height}];
   if (!face) face.reset(new TextFace(font));
   return *face;
+}
+
+void TextFace::ReleaseAll() {
+  delete faces;
+  faces = nullptr;
 }
 
 TextFace::TextFace(const TFont& font) : glyphs_(std::make_unique<Glyphs>()) {

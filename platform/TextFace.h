@@ -15,6 +15,8 @@ class TextFace {
  public:
   // The face for a font (cached); raises EReadError when its face or weight is not compiled in.
   static const TextFace& Of(const TFont& font);
+  // Frees every cached face; called while the toolkit is still alive, once no control uses them.
+  static void ReleaseAll();
   ~TextFace();
 
   int Em() const { return em_; }

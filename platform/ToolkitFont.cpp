@@ -8,10 +8,14 @@
 
 namespace {
 
+// The families that the running toolkit knows our faces by; they are valid for its life only.
+using FamilyCache = std::map<std::pair<std::string, bool>, QString>;
+FamilyCache* families = nullptr;
+
 // The family under which the toolkit knows a face, once the compiled-in file is registered.
 QString RegisteredFamily(const std::string& face, bool bold) {
-  static std::map<std::pair<std::string, bool>, QString> families;
-  auto& family = families[{face, bold}];
+  if (!families) families = new FamilyCache;
+  auto& family = (*families)[{face, bold}];
   if (family.isEmpty()) {
     ResourceData data = FontFileData(face, bold);
     int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
@@ -32,4 +36,9 @@ QFont ToolkitFont(const TFont& font) {
   result.setHintingPreference(QFont::PreferFullHinting);
   result.setStyleStrategy(QFont::NoFontMerging);
   return result;
+}
+
+void ReleaseToolkitFonts() {
+  delete families;
+  families = nullptr;
 }

@@ -6,3 +6,5 @@
 #include "Controls.h"
 
 QFont ToolkitFont(const TFont& font);
+// Forgets the registered families; called while the toolkit is still alive.
+void ReleaseToolkitFonts();

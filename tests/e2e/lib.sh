@@ -27,6 +27,7 @@ trap cleanup EXIT
 
 # Starts Xvfb on a free display, and a window manager unless NO_WM is set.
 start_x() {
+  : >"$SCRATCH/display"  # a server started before has left its number here
   Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$SCRATCH/display" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do [ -s "$SCRATCH/display" ] && break; sleep 0.05; done

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A program's end when the X server goes away under it, as every logout does.
+. "$(dirname "$0")/lib.sh"
+make_sandbox start quillet zandle
+for p in tresmod morvish Virektan glombary iexplore xdg-open; do stand_in "$BIN" "$p"; done
+
+# The display lost: a private server for each case, the program in a given state, the server
+# ended by the signal given. The program says so in one line and ends with status 1.
+#   program  clicks before the server goes (client x y ...)  signal
+cases=(
+  "start   -              TERM"
+  "start   550,276        KILL"  # the About window open, in its modal loop
+  "quillet 92,120         TERM"  # a cipher text loaded into the text box
+  "quillet 92,120,92,440  KILL"  # and the speed chart uncovered
+  "zandle  92,260         TERM"  # the support page
+  "zandle  -              KILL"
+)
+for row in "${cases[@]}"; do
+  read -r program clicks signal <<<"$row"
+  what="$program (clicks $clicks, server ended by SIG$signal)"
+  start_x
+  launch "$program"
+  WID=$(xprobe wait --class "$program" --timeout 10) || { fail "$what: no window"; continue; }
+  sleep 0.3
+  if [ "$clicks" != - ]; then
+    IFS=, read -r -a xy <<<"$clicks"
+    for ((i = 0; i < ${#xy[@]}; i += 2)); do click "$WID" "${xy[i]}" "${xy[i + 1]}"; sleep 0.3; done
+  fi
+  kill -"$signal" "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null
+  wait_exit "$PID" 10
+  check_eq "$what: status" 1 "$STATUS"
+  check "$what: says the display was lost" \
+    grep -qx "$program: the X display was lost" "$SCRATCH/$program.log"
+done
+XVFB_PID=
+finish
