@@ -19,6 +19,7 @@
 #include "MessageBox.h"
 #include "ProgramIcon.h"
 #include "ShellExecute.h"
+#include "StandardDescriptors.h"
 #include "TApplication.h"
 #include "TextFace.h"
 #include "ToolkitFont.h"
@@ -137,6 +138,7 @@ ClassLibrary::~ClassLibrary() {
 }
 
 int RunProgram(const std::function<void()>& programBlock) {
+  OpenClosedStandardDescriptors();  // before anything opens a file or a connection
   auto probe = std::make_unique<DisplayProbe>();
   if (!probe->Answered(ApplicationTitleFromPath(ModuleFileName()))) return 1;
   ClassLibrary library;

@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
-# A program's end when the X server goes away under it, as every logout does.
+# A program's life at its two edges: started with standard input, output and error closed, and
+# ended by the X server going away under it, as every logout does.
 . "$(dirname "$0")/lib.sh"
 make_sandbox start quillet zandle
 for p in tresmod morvish Virektan glombary iexplore xdg-open; do stand_in "$BIN" "$p"; done
+
+# Started with descriptors 0-2 closed: each finds /dev/null there, so its X connection and files
+# lie above them, and a normal close still ends it with status 0.
+start_x
+for program in start quillet zandle; do
+  (cd "$WORK" && PATH="$BIN:/usr/bin:/bin" exec "./$program" <&- >&- 2>&-) &
+  PID=$!
+  WID=$(xprobe wait --class "$program" --timeout 10) || { fail "$program: no window"; continue; }
+  for fd in 0 1 2; do
+    check_eq "$program started with closed descriptors: $fd is /dev/null" /dev/null \
+      "$(readlink "/proc/$PID/fd/$fd")"
+  done
+  xprobe close "$WID"
+  wait_exit "$PID"
+  check_eq "$program: closed normally, status 0" 0 "$STATUS"
+done
+kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null
 
 # The display lost: a private server for each case, the program in a given state, the server
 # ended by the signal given. The program says so in one line and ends with status 1.
