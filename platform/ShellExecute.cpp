@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DetachedProcess.h"
+#include "LocaleText.h"
 #include "MessageBox.h"
 #include "ProgramLocator.h"
 
@@ -31,7 +32,7 @@ HINSTANCE Fail(HWND owner, const std::string& file, HINSTANCE code, const std::s
   else if (code == SE_ERR_NOASSOC)
     text = "No program is set up to open \"" + file + "\".";
   else
-    text = "Cannot start \"" + file + "\": " + why + ".";
+    text = "Cannot start \"" + file + "\": " + LocaleTextToUtf8(why) + ".";
   MessageBoxA(owner, text.c_str(), file.c_str(), MB_OK | MB_ICONERROR);
   return code;
 }

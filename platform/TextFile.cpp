@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "Exceptions.h"
+#include "LocaleText.h"
 #include "ReadOnlySharing.h"
 
 namespace {
@@ -171,7 +172,8 @@ std::string TrimDescriptionEnd(std::string_view text) {
 
 std::string SystemErrorDescription(int error) {
   char buffer[256];
-  return TrimDescriptionEnd(strerror_r(error, buffer, sizeof buffer));
+  // In the locale's character set, which need not be UTF-8.
+  return TrimDescriptionEnd(LocaleTextToUtf8(strerror_r(error, buffer, sizeof buffer)));
 }
 
 std::string LoadTextFile(const std::string& name) {

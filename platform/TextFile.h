@@ -12,8 +12,8 @@ constexpr std::size_t kMemoCapacity = 64u * 1024 * 1024;
 // Symbolic links, "." and ".." are kept as they stand.
 std::string ExpandFileName(const std::string& name);
 
-// The system's description of an error number, without blanks, control characters and periods
-// at its end.
+// The system's description of an error number in UTF-8, without blanks, control characters and
+// periods at its end.
 std::string SystemErrorDescription(int error);
 
 // `text` without the blanks, control characters and periods at its end.
