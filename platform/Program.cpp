@@ -13,7 +13,6 @@
 #include <string>
 
 #include "ApplicationTitle.h"
-#include "DisplayLoss.h"
 #include "ErrorText.h"
 #include "Exceptions.h"
 #include "MessageBox.h"
@@ -23,6 +22,7 @@
 #include "TApplication.h"
 #include "TextFace.h"
 #include "ToolkitFont.h"
+#include "toolkit/DisplayLoss.h"
 
 namespace {
 

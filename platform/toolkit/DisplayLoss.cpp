@@ -1,4 +1,4 @@
-#include "DisplayLoss.h"
+#include "toolkit/DisplayLoss.h"
 
 #include <xcb/xcb.h>
 
