@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QThread>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,7 +14,8 @@ QtMessageHandler previous = nullptr;
 void (*releaseToolkitObjects)() = nullptr;
 // A plain array: the line must still be there while the exit handlers run.
 char lostLine[256];
-bool ending = false;
+// Messages can come from any thread; only the program's thread ends the process.
+std::atomic<bool> ending = false;
 
 bool DisplayLost() {
   if (!qGuiApp || QThread::currentThread() != qGuiApp->thread()) return false;
@@ -25,8 +27,7 @@ bool DisplayLost() {
 // The toolkit warns once the connection has broken and then calls exit() itself.
 void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   bool serious = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
-  if (serious && !ending && DisplayLost()) {
-    ending = true;
+  if (serious && !ending && DisplayLost() && !ending.exchange(true)) {
     std::fputs(lostLine, stderr);
     if (releaseToolkitObjects) releaseToolkitObjects();
     std::exit(1);
