@@ -22,3 +22,7 @@ const TrueTypeFont& FontMetrics(const std::string& face, bool bold) {
   }
   return *font;
 }
+
+bool BoldNeedsThickening(const std::string& face) {
+  return face == "Tahoma";
+}

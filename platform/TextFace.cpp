@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <tuple>
@@ -23,13 +24,50 @@ struct TextFace::Glyphs {
     }
     return raw;
   }
+  unsigned Index(char16_t c) const { return c < index.size() ? index[c] : outlines->GlyphIndex(c); }
+  int Shift(char16_t c) const {
+    return c < shift.size() ? shift[c] : InkShift(metrics->Advance(metrics->GlyphIndex(c), em), c);
+  }
+  // Where the ink of a thickened glyph starts within its advance: the room that the advance
+  // leaves beyond the thickened outline is split evenly before and after it, so that letters
+  // stand evenly apart.
+  int InkShift(int advance, char16_t c) const {
+    if (extraStrokes == 0) return 0;
+    int room = advance - outlines->Advance(outlines->GlyphIndex(c), em) - extraStrokes;
+    return room > 0 ? room / 2 : 0;
+  }
+  // Adds a character with its pen at (x, baseline) to a run of glyphs; a thickened glyph is
+  // laid down once more for each extra stroke, a pixel further right each time.
+  void Add(char16_t c, int x, int baseline, QVector<quint32>& indexes,
+           QVector<QPointF>& positions) const {
+    const unsigned glyph = Index(c);
+    const int left = x + Shift(c);
+    for (int stroke = 0; stroke <= extraStrokes; ++stroke) {
+      indexes.push_back(glyph);
+      positions.push_back(QPointF(left + stroke, baseline));
+    }
+  }
+  void Draw(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions,
+            const QColor& color) {
+    if (indexes.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(Raw());
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter.setPen(color);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+  }
+
   QRawFont raw;
   bool rawLoaded = false;
-  ResourceData file;
+  ResourceData file;  // the outlines drawn
   int em = 0;
-  const TrueTypeFont* metrics = nullptr;
+  const TrueTypeFont* metrics = nullptr;   // the face's advances and line metrics
+  const TrueTypeFont* outlines = nullptr;  // the face whose glyphs are drawn
+  int extraStrokes = 0;  // whole pixels added to every vertical stroke of a thickened face
   std::array<std::uint16_t, 0x500> index{};  // glyphs of Latin and Cyrillic, looked up once
   std::array<std::int16_t, 0x500> width{};
+  std::array<std::int8_t, 0x500> shift{};
 };
 
 namespace {
@@ -46,6 +84,18 @@ int ClassicAverageWidth(const TrueTypeFont& font, int em) {
     sum += static_cast<long long>(weights[i]) * font.Advance(glyph, font.UnitsPerEm());
   }
   return static_cast<int>(sum * em / (1000LL * font.UnitsPerEm()));
+}
+
+// How many whole pixels a face drawn from regular outlines thickens its strokes by: what its
+// advances add over the regular ones, averaged over the lowercase letters. A glyph of one or two
+// stems gains about one stem's growth, so that is what every stroke grows by.
+int ExtraStrokes(const TrueTypeFont& bold, const TrueTypeFont& regular, int em) {
+  long long gain = 0;
+  for (char32_t c = U'a'; c <= U'z'; ++c)
+    gain += bold.Advance(bold.GlyphIndex(c), bold.UnitsPerEm()) * regular.UnitsPerEm() -
+            regular.Advance(regular.GlyphIndex(c), regular.UnitsPerEm()) * bold.UnitsPerEm();
+  const long long units = 26LL * bold.UnitsPerEm() * regular.UnitsPerEm();
+  return std::max(1, static_cast<int>((2 * gain * em + units) / (2 * units)));
 }
 
 }  // namespace
@@ -77,16 +127,22 @@ TextFace::TextFace(const TFont& font) : glyphs_(std::make_unique<Glyphs>()) {
   const TrueTypeFont& metrics = FontMetrics(font.Name, font.Bold);
   if (font.Bold && metrics.WeightClass() < 600)
     throw EReadError("Font \"" + font.Name + "\" has no bold face");
+  // A bold face without bold outlines draws the regular ones, thickened, in its own advances.
+  const bool thicken = font.Bold && BoldNeedsThickening(font.Name);
+  const TrueTypeFont& outlines = thicken ? FontMetrics(font.Name, false) : metrics;
   glyphs_->metrics = &metrics;
+  glyphs_->outlines = &outlines;
   ascent_ = metrics.Ascent(em_);
   lineHeight_ = metrics.LineHeight(em_);
   averageCharWidth_ = ClassicAverageWidth(metrics, em_);
-  glyphs_->file = FontFileData(font.Name, font.Bold);
+  glyphs_->file = FontFileData(font.Name, font.Bold && !thicken);
   glyphs_->em = em_;
+  if (thicken) glyphs_->extraStrokes = ExtraStrokes(metrics, outlines, em_);
   for (char16_t c = 0; c < glyphs_->index.size(); ++c) {
-    unsigned glyph = metrics.GlyphIndex(c);
-    glyphs_->index[c] = static_cast<std::uint16_t>(glyph);
-    glyphs_->width[c] = static_cast<std::int16_t>(metrics.Advance(glyph, em_));
+    const int advance = metrics.Advance(metrics.GlyphIndex(c), em_);
+    glyphs_->index[c] = static_cast<std::uint16_t>(outlines.GlyphIndex(c));
+    glyphs_->width[c] = static_cast<std::int16_t>(advance);
+    glyphs_->shift[c] = static_cast<std::int8_t>(glyphs_->InkShift(advance, c));
   }
 }
 
@@ -154,38 +210,25 @@ void TextFace::DrawCaption(QPainter& painter, int left, int top, std::u16string_
   QVector<QPointF> positions;
   QColor color = QColor::fromRgb(rgb);
   LayOutCaption(*this, caption, [&](char16_t c, int x, int y, int w, bool underline) {
-    indexes.push_back(c < glyphs_->index.size() ? glyphs_->index[c]
-                                                : glyphs_->metrics->GlyphIndex(c));
-    positions.push_back(QPointF(left + x, top + y + ascent_));
+    glyphs_->Add(c, left + x, top + y + ascent_, indexes, positions);
     if (underline)
       painter.fillRect(left + x, top + y + ascent_ + 1, w, std::max(1, em_ / 12), color);
   });
-  if (indexes.isEmpty()) return;
-  QGlyphRun run;
-  run.setRawFont(glyphs_->Raw());
-  run.setGlyphIndexes(indexes);
-  run.setPositions(positions);
-  painter.setPen(color);
-  painter.drawGlyphRun(QPointF(0, 0), run);
+  glyphs_->Draw(painter, indexes, positions, color);
 }
 
 void TextFace::DrawText(QPainter& painter, int left, int top, std::u16string_view text,
                         std::uint32_t rgb) const {
   if (text.empty()) return;
-  QVector<quint32> indexes(static_cast<qsizetype>(text.size()));
-  QVector<QPointF> positions(static_cast<qsizetype>(text.size()));
+  QVector<quint32> indexes;
+  QVector<QPointF> positions;
+  const auto copies = static_cast<qsizetype>(text.size()) * (glyphs_->extraStrokes + 1);
+  indexes.reserve(copies);
+  positions.reserve(copies);
   int x = left;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    indexes[static_cast<qsizetype>(i)] =
-        c < glyphs_->index.size() ? glyphs_->index[c] : glyphs_->metrics->GlyphIndex(c);
-    positions[static_cast<qsizetype>(i)] = QPointF(x, top + ascent_);
+  for (char16_t c : text) {
+    glyphs_->Add(c, x, top + ascent_, indexes, positions);
     x += CharWidth(c);
   }
-  QGlyphRun run;
-  run.setRawFont(glyphs_->Raw());
-  run.setGlyphIndexes(indexes);
-  run.setPositions(positions);
-  painter.setPen(QColor::fromRgb(rgb));
-  painter.drawGlyphRun(QPointF(0, 0), run);
+  glyphs_->Draw(painter, indexes, positions, QColor::fromRgb(rgb));
 }
