@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <algorithm>
@@ -25,27 +26,57 @@ struct TextFace::Glyphs {
     return raw;
   }
   unsigned Index(char16_t c) const { return c < index.size() ? index[c] : outlines->GlyphIndex(c); }
-  int Shift(char16_t c) const {
-    return c < shift.size() ? shift[c] : InkShift(metrics->Advance(metrics->GlyphIndex(c), em), c);
-  }
-  // Where the ink of a thickened glyph starts within its advance: the room that the advance
-  // leaves beyond the thickened outline is split evenly before and after it, so that letters
-  // stand evenly apart.
-  int InkShift(int advance, char16_t c) const {
+  // How far right of its pen a glyph is drawn. A thickened glyph's ink is centred in its
+  // advance, so that the room which the bold advance leaves beside the thinner ink is shared
+  // evenly and letters stand evenly apart; found once per character from the glyph as drawn.
+  int Shift(char16_t c) {
     if (extraStrokes == 0) return 0;
-    int room = advance - outlines->Advance(outlines->GlyphIndex(c), em) - extraStrokes;
-    return room > 0 ? room / 2 : 0;
+    if (c < shift.size()) {
+      if (!shifted[c]) shift[c] = static_cast<std::int8_t>(CentringShift(c));
+      shifted[c] = true;
+      return shift[c];
+    }
+    return CentringShift(c);
   }
-  // Adds a character with its pen at (x, baseline) to a run of glyphs; a thickened glyph is
-  // laid down once more for each extra stroke, a pixel further right each time.
-  void Add(char16_t c, int x, int baseline, QVector<quint32>& indexes,
-           QVector<QPointF>& positions) const {
-    const unsigned glyph = Index(c);
-    const int left = x + Shift(c);
+  int CentringShift(char16_t c) {
+    const int advance = metrics->Advance(metrics->GlyphIndex(c), em);
+    const int pen = em;  // room for ink before the pen
+    QImage image(advance + 2 * em + extraStrokes, metrics->LineHeight(em), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QVector<quint32> indexes;
+      QVector<QPointF> positions;
+      AddAt(Index(c), pen, metrics->Ascent(em), indexes, positions);
+      QPainter painter(&image);
+      Draw(painter, indexes, positions, Qt::black);
+    }
+    // The columns a reader sees as ink: a third covered or more.
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(row[x]) <= 170) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    }
+    if (last < 0) return 0;
+    const int width = last - first + 1;
+    return (advance - width) / 2 - (first - pen);
+  }
+  // Adds a glyph with its ink starting at x; a thickened glyph is laid down once more for each
+  // extra stroke, a pixel further right each time.
+  void AddAt(unsigned glyph, int x, int baseline, QVector<quint32>& indexes,
+             QVector<QPointF>& positions) const {
     for (int stroke = 0; stroke <= extraStrokes; ++stroke) {
       indexes.push_back(glyph);
-      positions.push_back(QPointF(left + stroke, baseline));
+      positions.push_back(QPointF(x + stroke, baseline));
     }
+  }
+  // Adds a character with its pen at (x, baseline) to a run of glyphs.
+  void Add(char16_t c, int x, int baseline, QVector<quint32>& indexes,
+           QVector<QPointF>& positions) {
+    AddAt(Index(c), x + Shift(c), baseline, indexes, positions);
   }
   void Draw(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions,
             const QColor& color) {
@@ -68,6 +99,7 @@ struct TextFace::Glyphs {
   std::array<std::uint16_t, 0x500> index{};  // glyphs of Latin and Cyrillic, looked up once
   std::array<std::int16_t, 0x500> width{};
   std::array<std::int8_t, 0x500> shift{};
+  std::array<bool, 0x500> shifted{};
 };
 
 namespace {
@@ -142,7 +174,6 @@ TextFace::TextFace(const TFont& font) : glyphs_(std::make_unique<Glyphs>()) {
     const int advance = metrics.Advance(metrics.GlyphIndex(c), em_);
     glyphs_->index[c] = static_cast<std::uint16_t>(outlines.GlyphIndex(c));
     glyphs_->width[c] = static_cast<std::int16_t>(advance);
-    glyphs_->shift[c] = static_cast<std::int8_t>(glyphs_->InkShift(advance, c));
   }
 }
 
