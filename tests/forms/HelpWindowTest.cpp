@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 #include "MenuButtonPress.h"
 #include "ShownForm.h"
@@ -38,6 +40,19 @@ class HelpWindow : public testing::Test {
   TForm1* form = nullptr;
   QWidget* window = nullptr;
 };
+
+std::u16string Utf16(const std::string& text) {
+  const QString q = QString::fromStdString(text);
+  return {reinterpret_cast<const char16_t*>(q.utf16()), static_cast<size_t>(q.size())};
+}
+
+// Pixels darker than mid-grey in a rectangle.
+int DarkPixels(const QImage& image, const QRect& box) {
+  int dark = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+  return dark;
+}
 
 }  // namespace
 
@@ -164,5 +179,85 @@ TEST_F(HelpWindow, TabAndArrowsCycleThroughTheButtons) {
       QTest::keyClick(QApplication::focusWidget(), back);
       EXPECT_TRUE(order[i - 1]->Focused()) << back << " from " << order[i]->Name;
     }
+  }
+}
+
+// On every line of every page, as a reader sees it: each run of blank columns that holds a word
+// space or a tab is wider than every run between two letters of a word.
+TEST_F(HelpWindow, WordSpacesAreWiderThanGapsInsideWords) {
+  for (TButton* TForm1::*page : {&TForm1::btn8, &TForm1::btn3, &TForm1::btn4}) {
+    QTest::mouseClick((form->*page)->Widget(), Qt::LeftButton);
+    QApplication::processEvents();
+    const QImage shot = Shot();
+    for (TLabel* label : Labels()) {
+      if (!label->Visible()) continue;
+      const TRect box = label->BoundsRect();
+      std::vector<bool> ink;  // per column of the label: any yellow over the blue wall
+      for (int x = box.Left; x < box.Right; ++x) {
+        bool any = false;
+        for (int y = box.Top; y < box.Bottom && !any; ++y) {
+          const QRgb p = shot.pixel(x, y);
+          any = qRed(p) > qBlue(p) + 64;
+        }
+        ink.push_back(any);
+      }
+      // Where the caption's runs of blanks lie, from the measured widths of its beginnings.
+      const std::u16string caption = Utf16(label->Caption());
+      ASSERT_FALSE(caption.empty()) << label->Name;
+      const TextFace& face = TextFace::Of(label->Font());
+      std::vector<std::pair<int, int>> blanks;
+      for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u' ' && caption[i] != u'\t') continue;
+        const int from = face.MeasureCaption(caption.substr(0, i)).cx;
+        const int to = face.MeasureCaption(caption.substr(0, i + 1)).cx;
+        if (!blanks.empty() && blanks.back().second == from)
+          blanks.back().second = to;
+        else
+          blanks.push_back({from, to});
+      }
+      const auto first = std::find(ink.begin(), ink.end(), true) - ink.begin();
+      const auto last = ink.rend() - std::find(ink.rbegin(), ink.rend(), true);
+      int narrowestSpace = box.Right - box.Left, widestInsideWord = 0, spaces = 0;
+      for (auto x = first; x < last;) {
+        if (ink[static_cast<size_t>(x)]) {
+          ++x;
+          continue;
+        }
+        auto end = x;
+        while (!ink[static_cast<size_t>(end)]) ++end;
+        const bool space = std::any_of(blanks.begin(), blanks.end(),
+                                       [&](auto b) { return b.first < end && b.second > x; });
+        const int width = static_cast<int>(end - x);
+        if (space) {
+          narrowestSpace = std::min(narrowestSpace, width);
+          ++spaces;
+        } else {
+          widestInsideWord = std::max(widestInsideWord, width);
+        }
+        x = end;
+      }
+      EXPECT_EQ(spaces, static_cast<int>(blanks.size()) -
+                            (caption.back() == u' ' || caption.back() == u'\t'))
+          << label->Name;
+      EXPECT_GT(narrowestSpace, widestInsideWord) << label->Name;
+    }
+  }
+}
+
+// The page buttons' bold captions are drawn with bold strokes: clearly more dark pixels than
+// the same caption drawn in the regular face.
+TEST_F(HelpWindow, PageButtonCaptionsAreBold) {
+  for (TButton* button : {form->btn8, form->btn3, form->btn4}) {
+    const QImage shot = button->Widget()->grab().toImage();
+    const QRect inside = shot.rect().adjusted(4, 4, -4, -4);
+    const TFont font{"Tahoma", -16, false, clBlack, DEFAULT_CHARSET};  // theirs, not bold
+    QImage regular(shot.size(), QImage::Format_RGB32);
+    regular.fill(Qt::white);
+    {
+      QPainter painter(&regular);
+      TextFace::Of(font).DrawCaption(painter, 8, 8, Utf16(button->Caption()), 0x000000);
+    }
+    const int bold = DarkPixels(shot, inside), thin = DarkPixels(regular, inside);
+    EXPECT_GE(bold, 1.3 * thin) << button->Caption() << ": " << bold << " against " << thin;
   }
 }
