@@ -36,7 +36,9 @@ struct TextFace::Glyphs {
       shifted[c] = true;
       return shift[c];
     }
-    return CentringShift(c);
+    auto found = otherShifts.find(c);
+    if (found == otherShifts.end()) found = otherShifts.emplace(c, CentringShift(c)).first;
+    return found->second;
   }
   int CentringShift(char16_t c) {
     const int advance = metrics->Advance(metrics->GlyphIndex(c), em);
@@ -61,8 +63,10 @@ struct TextFace::Glyphs {
         }
     }
     if (last < 0) return 0;
-    const int width = last - first + 1;
-    return (advance - width) / 2 - (first - pen);
+    // Ink wider than its advance (a T's bar) overhangs on the left, so that the word space
+    // after it stays whole.
+    const int room = advance - (last - first + 1);
+    return (room >= 0 ? room / 2 : (room - 1) / 2) - (first - pen);
   }
   // Adds a glyph with its ink starting at x; a thickened glyph is laid down once more for each
   // extra stroke, a pixel further right each time.
@@ -100,6 +104,7 @@ struct TextFace::Glyphs {
   std::array<std::int16_t, 0x500> width{};
   std::array<std::int8_t, 0x500> shift{};
   std::array<bool, 0x500> shifted{};
+  std::map<char16_t, int> otherShifts;
 };
 
 namespace {
