@@ -7,6 +7,7 @@
 #include "Exceptions.h"
 #include "Resources.h"
 #include "TApplication.h"
+#include "WorkerThread.h"
 
 TImage::~TImage() {
   if (decoding_.valid()) decoding_.wait();  // the worker reads the picture
@@ -49,10 +50,14 @@ void TImage::SetBounds(int left, int top, int width, int height) {
 void TImage::StartDecoding() {
   TSize size = DrawnSize();
   if (!picture_ || decoding_.valid() || size.cx <= 0 || size.cy <= 0) return;
-  decodingSize_ = size;
   const TJPEGImage* picture = picture_.get();
-  decoding_ =
-      std::async(std::launch::async, [picture, size] { return picture->Draw(size.cx, size.cy); });
+  auto task = std::make_shared<std::packaged_task<TBitmap()>>(
+      [picture, size] { return picture->Draw(size.cx, size.cy); });
+  std::future<TBitmap> result = task->get_future();
+  // Without a thread to be had, the first paint decodes the picture in place.
+  if (!StartWorkerThread([task] { (*task)(); })) return;
+  decoding_ = std::move(result);
+  decodingSize_ = size;
 }
 
 const TBitmap& TImage::Drawn() {

@@ -28,7 +28,7 @@ class TImage : public TGraphicControl {
 
  private:
   // Decodes the picture at its drawn size on a worker thread while the window is being made
-  // and shown; the first paint takes the result.
+  // and shown; the first paint takes the result, or decodes in place when no thread was had.
   void StartDecoding();
   const TBitmap& Drawn();
   std::unique_ptr<TJPEGImage> picture_;

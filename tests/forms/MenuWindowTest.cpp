@@ -11,6 +11,7 @@
 #include "ShownForm.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "WorkerThread.h"
 
 namespace {
 
@@ -134,6 +135,23 @@ TEST_F(MenuWindow, BottomRowShowsTheWindowColour) {
   // The uncovered strips show the background picture, not the window colour.
   EXPECT_NE(shot.pixel(475, 400), face);
   EXPECT_NE(shot.pixel(150, 410), face);
+}
+
+// Without a thread to decode on, each picture is decoded in place when it is first drawn, and the
+// window looks exactly as it does with threads.
+TEST_F(MenuWindow, PicturesAreDecodedInPlaceWhenNoThreadCanBeMade) {
+  const QImage withThreads = window->grab().toImage();
+  int asked = 0;
+  SetThreadCreationHook([&asked] { return ++asked, false; });
+  TForm1* withoutThreads = CreateShownForm<TForm1>();
+  SetThreadCreationHook(nullptr);
+  const QImage inPlace = withoutThreads->Window()->grab().toImage();
+  delete withoutThreads;
+  int pictures = 0;
+  for (TControl* c : form->Controls()) pictures += std::string(c->ClassName()) == "TImage";
+  EXPECT_EQ(asked, pictures);  // every picture asked for a thread and was refused
+  EXPECT_EQ(inPlace.size(), QSize(800, 480));
+  EXPECT_TRUE(inPlace == withThreads) << "the window looks different";
 }
 
 // The exit picture closes the window it lies on, whichever window that is.
