@@ -2,11 +2,10 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 
-#include <cerrno>
 #include <cstring>
-#include <thread>
+
+#include "ChildReaper.h"
 
 extern char** environ;
 
@@ -72,11 +71,7 @@ int StartDetached(const std::string& path, const std::vector<std::string>& argum
   int error =
       posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), envp.data());
   if (error != 0) return error;
-  // Nobody waits for the program; a thread of its own collects its exit status whenever it
-  // ends, so that it never lingers as a zombie.
-  std::thread([pid] {
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  // Nobody waits for the program, but its exit status is collected whenever it ends.
+  CollectWhenEnded(pid);
   return 0;
 }

@@ -1,16 +1,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <thread>
+#include <iterator>
 
+#include "ChildProcesses.h"
 #include "DetachedProcess.h"
 #include "TempFolder.h"
+#include "WorkerThread.h"
 
 namespace {
 
@@ -31,37 +32,9 @@ out="$RECORD_TO"
 mv "$out.tmp" "$out"
 )sh";
 
-std::string WaitForFile(const std::string& path) {
-  for (int i = 0; i < 500; ++i) {
-    std::ifstream in(path);
-    if (in) {
-      std::stringstream s;
-      s << in.rdbuf();
-      return s.str();
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return "";
-}
-
-// Waits a little for exited children to be collected; true when none is left a zombie.
-bool NoZombieChildren() {
-  const std::string me = std::to_string(getpid());
-  for (int i = 0; i < 200; ++i) {
-    bool zombie = false;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-      std::ifstream stat(entry.path() / "stat");
-      std::string line;
-      if (!std::getline(stat, line)) continue;
-      std::istringstream rest(line.substr(line.rfind(')') + 2));
-      std::string state, parent;
-      rest >> state >> parent;
-      zombie |= state == "Z" && parent == me;
-    }
-    if (!zombie) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
+size_t ThreadCount() {
+  auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+  return static_cast<size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
 }  // namespace
@@ -105,4 +78,37 @@ TEST(DetachedProcess, ReportsWhyAProgramCouldNotStart) {
   EXPECT_EQ(StartDetached(noInterpreter, {}, "", {}), ENOENT);
   EXPECT_EQ(StartDetached("/bin/true", {}, t.File("no-such-folder"), {}), ENOENT);
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+// However many programs keep running, one thread waits for them all, and each is collected
+// when it ends.
+TEST(DetachedProcess, OneThreadWaitsForEveryRunningProgram) {
+  const size_t before = ThreadCount();
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(StartDetached("/bin/sleep", {"600"}, "", {}), 0);
+  EXPECT_LE(ThreadCount(), before + 1);
+  std::vector<ChildProcess> running = OurChildren();
+  EXPECT_EQ(running.size(), 20u);
+  for (const ChildProcess& c : running) kill(c.pid, SIGKILL);
+  EXPECT_TRUE(NoZombieChildren()) << "an ended program was not collected";
+}
+
+// Without a thread to wait in, a program still starts and is reported as started; it is
+// collected once it has ended and a thread can be had again.
+TEST(DetachedProcess, StartsWhenNoThreadCanBeMade) {
+  TempFolder t;
+  ASSERT_TRUE(Eventually([] { return OurChildren().empty(); }));  // no thread is waiting yet
+  int asked = 0;
+  SetThreadCreationHook([&asked] { return ++asked, false; });
+  int error = StartDetached("/bin/sleep", {"600"}, "", {});
+  SetThreadCreationHook(nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(error, 0);
+  std::vector<ChildProcess> running = OurChildren();
+  ASSERT_EQ(running.size(), 1u);
+  EXPECT_FALSE(running[0].ended);
+  kill(running[0].pid, SIGKILL);
+  std::string program = t.Write("recorder", kRecorder, true);
+  ASSERT_EQ(StartDetached(program, {}, "", {"RECORD_TO=" + t.File("record")}), 0);
+  EXPECT_FALSE(WaitForFile(t.File("record")).empty()) << "the program did not run";
+  EXPECT_TRUE(Eventually([] { return OurChildren().empty(); })) << "a program was not collected";
 }
