@@ -1,5 +1,6 @@
 #include "ShellExecute.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,11 +38,21 @@ HINSTANCE Fail(HWND owner, const std::string& file, HINSTANCE code, const std::s
   return code;
 }
 
-HINSTANCE ResultOfStart(HWND owner, const std::string& file, int error) {
+bool Exists(const std::string& path) {
+  struct stat info;
+  return !path.empty() && stat(path.c_str(), &info) == 0;
+}
+
+// What the start of `path` on behalf of `file`, in `directory` (or ours when empty), came to.
+HINSTANCE ResultOfStart(HWND owner, const std::string& file, const std::string& path,
+                        const std::string& directory, int error) {
   switch (error) {
     case 0:
       return 42;
     case ENOENT:
+      // The start reports a missing interpreter as a missing file; the file is there, though.
+      if (Exists(path) && (directory.empty() || Exists(directory)))
+        return Fail(owner, file, ERROR_BAD_FORMAT, "its interpreter cannot be found");
       return Fail(owner, file, SE_ERR_FNF, "");
     case EACCES:
     case EPERM:
@@ -51,6 +62,14 @@ HINSTANCE ResultOfStart(HWND owner, const std::string& file, int error) {
     default:
       return Fail(owner, file, ERROR_BAD_FORMAT, std::strerror(error));
   }
+}
+
+// Starts `path` for `file` and tells what came of it.
+HINSTANCE Start(HWND owner, const std::string& file, const std::string& path,
+                const std::vector<std::string>& arguments, const std::string& directory,
+                const std::vector<std::string>& environment) {
+  int error = StartDetached(path, arguments, directory, environment);
+  return ResultOfStart(owner, file, path, directory, error);
 }
 
 }  // namespace
@@ -73,22 +92,20 @@ HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parame
     target = LocateFile(kOpener, folder, searchPath);  // the default browser, by the address
     if (target.kind != LocatedFile::Program) return Fail(owner, name, SE_ERR_NOASSOC, "");
     if (parameters && *parameters) arguments.emplace_back(parameters);
-    return ResultOfStart(owner, name, StartDetached(target.path, arguments, startIn, environment));
+    return Start(owner, name, target.path, arguments, startIn, environment);
   }
   switch (target.kind) {
     case LocatedFile::NotFound:
       return Fail(owner, name, SE_ERR_FNF, "");
     case LocatedFile::Program:
       if (parameters && *parameters) arguments.emplace_back(parameters);
-      return ResultOfStart(owner, name,
-                           StartDetached(target.path, arguments, startIn, environment));
+      return Start(owner, name, target.path, arguments, startIn, environment);
     case LocatedFile::Folder:
     case LocatedFile::Document: {
       LocatedFile opener = LocateFile(kOpener, folder, searchPath);
       if (opener.kind != LocatedFile::Program) return Fail(owner, name, SE_ERR_NOASSOC, "");
       arguments.push_back(target.path);
-      return ResultOfStart(owner, name,
-                           StartDetached(opener.path, arguments, startIn, environment));
+      return Start(owner, name, opener.path, arguments, startIn, environment);
     }
   }
   return SE_ERR_FNF;

@@ -15,6 +15,8 @@ constexpr const char* kShowCommandVariable = "SHOW_COMMAND";
 
 // `operation` null (or "open") takes the file's default action: a program is started with
 // `parameters` as its one argument, a folder or document is handed to the desktop's opener.
+// A file named with ".exe", or found by dropping it, is a program even without its execute bit,
+// and then fails to start with the reason shown.
 // When the file cannot be found or started, the shell shows a message box naming it, owned by
 // `owner`, and returns a value of 32 or less; otherwise a value above 32. Never waits for the
 // started program.

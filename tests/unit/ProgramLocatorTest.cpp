@@ -35,6 +35,15 @@ TEST(ProgramLocator, WorkingDirectoryThenSearchPathThenWithoutExe) {
   t.Write("work/notes.txt", "text");
   t.Write("bin1/data.txt", "not a program");
   t.Folder("work/wendrel");
+  // Copied without the execute bit, or folders under a program's name.
+  t.Write("work/tresmod", "#!/bin/sh\n");
+  t.Write("work/plain.exe", "#!/bin/sh\n");
+  t.Folder("work/glombary");
+  t.Folder("work/morvish");
+  t.Write("bin2/morvish", "#!/bin/sh\n", true);
+  t.Write("bin1/Virektan", "#!/bin/sh\n");
+  t.Write("bin2/Virektan", "#!/bin/sh\n", true);
+  t.Write("bin2/copied", "#!/bin/sh\n");
   const std::string path = bin1 + ":" + bin2;
 
   const struct {
@@ -54,6 +63,16 @@ TEST(ProgramLocator, WorkingDirectoryThenSearchPathThenWithoutExe) {
       {"missing.exe", LocatedFile::NotFound, ""},
       {"", LocatedFile::NotFound, ""},
       {".exe", LocatedFile::NotFound, ""},
+      // Named as a program: one without its execute bit is still one (and fails to start).
+      {"tresmod.exe", LocatedFile::Program, work + "/tresmod"},
+      {"plain.exe", LocatedFile::Program, work + "/plain.exe"},
+      {"tresmod", LocatedFile::Document, work + "/tresmod"},
+      {"copied.exe", LocatedFile::Program, bin2 + "/copied"},
+      {"Virektan.exe", LocatedFile::Program, bin2 + "/Virektan"},  // an executable one first
+      {"copied", LocatedFile::NotFound, ""},
+      // Without ".exe" only a regular file is taken, never a folder.
+      {"glombary.exe", LocatedFile::NotFound, ""},
+      {"morvish.exe", LocatedFile::Program, bin2 + "/morvish"},
   };
   for (const auto& c : cases) {
     LocatedFile found = LocateFile(c.name, work, path);
