@@ -92,6 +92,36 @@ wait_exit "$PID"
 check_eq "the menu closes all the same" 0 "$STATUS"
 check_eq "nothing was started" "" "$(recorded)"
 
+# A "quillet" copied without its execute bit is still the program: the shell names it in a
+# message box rather than handing it to the desktop's opener as a document.
+new_menu
+chmod -x "$WORK/quillet"
+click "$WID" ${centre[Image2]}
+box=$(window_titled quillet.exe)
+check "the shell's message box names quillet.exe that may not be executed" test -n "$box"
+[ -n "$box" ] && xprobe close "$box"
+wait_exit "$PID"
+check_eq "the menu closes all the same" 0 "$STATUS"
+check_eq "nothing was opened in its place" "" "$(recorded)"
+
+# Twenty starts of programs that keep running: the menu waits for them all with one thread.
+new_menu
+for p in iexplore xdg-open; do
+  printf '#!/bin/sh\necho "%s $*" >>"$RECORD"\nexec sleep 600\n' "$p" >"$BIN/$p"
+done
+threads=$(ls "/proc/$PID/task" | wc -l)
+for _ in $(seq 10); do  # alternating pictures, so that no two clicks make a double click
+  click "$WID" ${centre[Image7]}
+  click "$WID" ${centre[img1]}
+done
+wait_lines "$RECORD" 20
+check_eq "twenty programs started" 20 "$(wc -l <"$RECORD")"
+check "one thread waits for them all" test "$(ls "/proc/$PID/task" | wc -l)" -le $((threads + 1))
+kill $(pgrep -P "$PID") 2>/dev/null
+xprobe close "$WID"
+wait_exit "$PID"
+check_eq "the menu ends with status 0" 0 "$STATUS"
+
 # Started with arguments, the menu ignores them.
 rm -rf "$SCRATCH/work" "$SCRATCH/bin"; make_sandbox start
 (cd "$WORK" && exec ./start -platform offscreen --help) >/dev/null 2>&1 &
