@@ -33,17 +33,25 @@ TEST(SystemErrorBox, TextNamesClassModuleOffsetAndMessage) {
             "Exception Exception in module zandle at 00000000.\r\n\r\n");
 }
 
+// A function in a section of its own, so that the linker marks where its code begins and ends.
+extern "C" const char __start_raising_code[], __stop_raising_code[];
+__attribute__((noinline, section("raising_code"))) void RaiseFileError() {
+  throw EFOpenError("x");
+}
+
 TEST(SystemErrorBox, ExceptionRemembersTheCodeThatRaisedIt) {
   const void* raisedAt = nullptr;
   try {
-    throw EFOpenError("x");
+    RaiseFileError();
   } catch (const Exception& e) {
     raisedAt = e.Address();
   }
+  auto at = reinterpret_cast<std::uintptr_t>(raisedAt);
+  EXPECT_GE(at, reinterpret_cast<std::uintptr_t>(__start_raising_code));
+  EXPECT_LT(at, reinterpret_cast<std::uintptr_t>(__stop_raising_code));
+  // The error box names the program and the same place as an offset into it.
   CodeLocation where = LocateCode(raisedAt);
   EXPECT_EQ(where.module, "unit_tests");
-  // The offset points into this program's code, not at its start.
-  CodeLocation here = LocateCode(reinterpret_cast<const void*>(&LocateCode));
-  EXPECT_GT(where.offset, 0u);
-  EXPECT_EQ(here.module, "unit_tests");
+  EXPECT_GE(where.offset, LocateCode(__start_raising_code).offset);
+  EXPECT_LT(where.offset, LocateCode(__stop_raising_code).offset);
 }
