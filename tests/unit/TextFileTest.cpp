@@ -49,6 +49,37 @@ Outcome Load(const std::string& name) {
   }
 }
 
+// Runs `work` in a child process as the user and group "nobody" and returns what it returned,
+// or why it could not run.
+template <class Work>
+std::string AsUnprivilegedUser(Work work) {
+  int channel[2];
+  if (pipe(channel) != 0) return "no pipe: "s + std::strerror(errno);
+  pid_t child = fork();
+  if (child < 0) return "cannot fork: "s + std::strerror(errno);
+  if (child == 0) {
+    close(channel[0]);
+    const uid_t nobody = 65534;
+    std::string result;
+    if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
+      result = "cannot become nobody: "s + std::strerror(errno);
+    else
+      result = work();
+    (void)!write(channel[1], result.data(), result.size());
+    _exit(0);
+  }
+  close(channel[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<size_t>(n));
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed: " + result;
+  return result;
+}
+
 std::string OpenError(const std::string& path, const std::string& description) {
   return "EFOpenError: Cannot open file \"" + path + "\". " + description;
 }
@@ -298,13 +329,16 @@ TEST(TextFile, FileWithoutReadPermissionIsDenied) {
   WorkingDirectory here(t.Path());
   t.Write("secret.txt", "text");
   ASSERT_EQ(chmod("secret.txt", 0), 0);
-  int fd = open("secret.txt", O_RDONLY);
-  if (fd >= 0) {
-    close(fd);
-    GTEST_SKIP() << "this user reads files whatever their mode (root), so nothing is denied";
+  const std::string denied =
+      OpenError(WorkingDirectory::Current() + "/secret.txt", "Permission denied");
+  if (geteuid() != 0) {
+    EXPECT_EQ(Load("secret.txt").error, denied);
+    return;
   }
-  EXPECT_EQ(Load("secret.txt").error,
-            OpenError(WorkingDirectory::Current() + "/secret.txt", "Permission denied"));
+  // Root reads files whatever their mode: the load runs as an ordinary user instead, who may
+  // pass through the folder but not read the file.
+  ASSERT_EQ(chmod(t.Path().c_str(), 0755), 0);
+  EXPECT_EQ(AsUnprivilegedUser([] { return Load("secret.txt").error; }), denied);
 }
 
 // Every way another program may hold "2.txt", and what a load then ends in: for the file's owner,
