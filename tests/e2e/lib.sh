@@ -25,21 +25,51 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a free display, and a window manager unless NO_WM is set.
+# Starts Xvfb on a free display, and a window manager unless NO_WM is set. Either failing to
+# come up ends the script with a failure: nothing after it could be tested.
 start_x() {
   : >"$SCRATCH/display"  # a server started before has left its number here
-  Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$SCRATCH/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 100); do [ -s "$SCRATCH/display" ] && break; sleep 0.05; done
-  export DISPLAY=":$(cat "$SCRATCH/display")"
-  if [ -z "${NO_WM:-}" ]; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-      sleep 0.05
-    done
+  for _ in $(seq 200); do
+    [ -s "$SCRATCH/display" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ ! -s "$SCRATCH/display" ]; then
+    echo "FAIL: the X server (Xvfb) did not start:" >&2
+    cat "$SCRATCH/xvfb.log" >&2
+    exit 1
   fi
+  export DISPLAY=":$(cat "$SCRATCH/display")"
+  [ -n "${NO_WM:-}" ] && return
+  openbox --sm-disable >"$SCRATCH/openbox.log" 2>&1 &
+  local wm=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "FAIL: the window manager (openbox) did not start:" >&2
+  cat "$SCRATCH/openbox.log" >&2
+  exit 1
 }
+
+# Runs a command until it succeeds, for up to 10 seconds; returns its last status.
+eventually() {  # eventually COMMAND...
+  for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
+  "$@"
+}
+# Waits until no stand-in program of the sandbox is still running, so that $RECORD is final.
+stand_ins_done() {
+  eventually sh -c '! pgrep -f "^/bin/sh $1/" >/dev/null' - "$SCRATCH"
+}
+# Presses and releases a key, as the user does: to the window that has the input focus.
+press_key() {  # press_key WID KEY
+  eventually has_focus "$1" || fail "window $1 did not get the input focus"
+  xdotool key "$2"
+}
+has_focus() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(($1))" ]; }
 
 xprobe() { "$XPROBE" "$@"; }
 

@@ -43,30 +43,43 @@ bottom=$(xprobe pixel "$WID" 10 479 790 479)
 picture=$(xprobe pixel "$WID" 10 478)
 check_eq "bottom row is the window colour" "efefef efefef" "$(echo $bottom)"
 check "row 478 is the picture" test "$picture" != efefef
-# Dragging the frame: the window asks for its own size again.
-xdotool windowsize "$WID" 900 600; sleep 0.3
+# The frame cannot resize it: the window asks for 800x480 as both its least and its greatest size.
+hints=$(xprop -id "$WID" WM_NORMAL_HINTS)
+check "least size 800x480" grep -q "minimum size: 800 by 480" <<<"$hints"
+check "greatest size 800x480" grep -q "maximum size: 800 by 480" <<<"$hints"
+# A resize request, then a move: once the window manager has carried out the move, it has dealt
+# with the resize before it.
+xdotool windowsize "$WID" 900 600 windowmove "$WID" $((x + 16)) "$y"
+moved() { [ "$(xprobe info "$WID" | cut -d' ' -f1)" != "$x" ]; }
+check "the window manager carries out the move" eventually moved
 check_eq "resizing keeps 800x480" "800 480" "$(xprobe info "$WID" | head -1 | cut -d' ' -f3-4)"
 
-# Launch and stay: the site and the folder, a double click acting once.
+# Launch and stay: the site and the folder, a double click acting once. The menu takes the
+# clicks in order, so once a last click on the site has been recorded, everything before it has
+# been acted on.
+site="iexplore https://example.org/cipher-course/"
 click "$WID" ${centre[Image7]}
 wait_lines "$RECORD" 1
 click "$WID" ${centre[img1]} 2
-wait_lines "$RECORD" 2; sleep 0.5
+click "$WID" ${centre[Image7]}
+wait_lines "$RECORD" 3; stand_ins_done
 check_eq "site, then folder opened once by a double click" \
-  "iexplore https://example.org/cipher-course/
-xdg-open $WORK/wendrel" "$(recorded)"
-wait_exit "$PID" 1
-check_eq "the menu stays open" running "$STATUS"
+  "$site
+xdg-open $WORK/wendrel
+$site" "$(recorded)"
+check "the menu stays open" running start
 # Right button and a press dragged off the picture run nothing.
 xdotool mousemove --window "$WID" ${centre[Image7]} click 3
 xdotool mousemove --window "$WID" ${centre[Image7]} mousedown 1 mousemove --window "$WID" 20 20 mouseup 1
-sleep 0.5
-check_eq "right click and drag-off start nothing" 2 "$(wc -l <"$RECORD")"
+click "$WID" ${centre[Image7]}
+wait_lines "$RECORD" 4; stand_ins_done
+check_eq "right click and drag-off start nothing" "$site" "$(sed -n '4,$p' "$RECORD")"
 # The exit picture.
 click "$WID" ${centre[Image8]}
 wait_exit "$PID"
 check_eq "Выход ends the menu" 0 "$STATUS"
-check_eq "Выход starts nothing" 2 "$(wc -l <"$RECORD")"
+stand_ins_done
+check_eq "Выход starts nothing" 4 "$(wc -l <"$RECORD")"
 
 # Without a browser program of that name, the desktop's default browser gets the address.
 new_menu

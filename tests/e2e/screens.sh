@@ -28,8 +28,7 @@ make_sandbox zandle
 stand_in "$WORK" start
 launch zandle
 expect_screen zandle "Справка"
-sleep 0.3
-xdotool key --window "$WID" Return
+press_key "$WID" Return
 wait_exit "$PID"
 check_eq "Enter ends the help screen" 0 "$STATUS"
 wait_lines "$RECORD" 1
