@@ -53,8 +53,11 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::ReadLayout() {
   ResourceData data = FindResourceData(layoutResource_);
-  std::vector<LayoutObject> objects = ParseLayout(
-      std::string(reinterpret_cast<const char*>(data.data), data.size), layoutResource_);
+  ReadLayout(std::string(reinterpret_cast<const char*>(data.data), data.size));
+}
+
+void TForm::ReadLayout(const std::string& text) {
+  std::vector<LayoutObject> objects = ParseLayout(text, layoutResource_);
   LayoutContext context;
   context.source = layoutResource_;
   const LayoutObject& self = objects.front();
@@ -64,15 +67,14 @@ void TForm::ReadLayout() {
   Name = self.name;
   int designPixelsPerInch = 96, designTextHeight = 13;
   for (const LayoutProperty& p : self.properties) {
-    if (p.name == "PixelsPerInch")
-      designPixelsPerInch = context.Number(p);
-    else if (p.name == "TextHeight")
-      designTextHeight = context.Number(p);
-    else
+    if (p.name == "PixelsPerInch" || p.name == "TextHeight") {
+      int value = context.Number(p);
+      if (value <= 0) context.Fail(p, "must be positive");  // both divide
+      (p.name == "PixelsPerInch" ? designPixelsPerInch : designTextHeight) = value;
+    } else {
       ApplyFormProperty(p, context);
+    }
   }
-  if (designPixelsPerInch <= 0 || designTextHeight <= 0)
-    throw EReadError(layoutResource_ + ": PixelsPerInch and TextHeight must be positive");
   context.scaleNumerator = scaleNumerator_ = MeasuredTextHeight(Font, designPixelsPerInch);
   context.scaleDenominator = designTextHeight;
   Font.Height = context.Scale(Font.Height);

@@ -23,6 +23,8 @@ class TForm : public TComponent {
   // Reads the layout: creates the controls in order, binds fields and handlers by name, and
   // takes the size of the controls. Raises EReadError naming whatever does not fit.
   void ReadLayout();
+  // The same from the layout's text; the name given at construction names it in errors.
+  void ReadLayout(const std::string& text);
 
   std::string Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
