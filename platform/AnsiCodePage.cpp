@@ -63,3 +63,12 @@ std::string UnicodeToAnsi(std::u16string_view text, char replacement) {
   }
   return bytes;
 }
+
+char16_t AnsiLowerCase(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + (u'a' - u'A'));
+  if (c >= u'А' && c <= u'Я') return static_cast<char16_t>(c + (u'а' - u'А'));
+  // Ё and the letters of the other Cyrillic alphabets: Ђ..Џ pair with ђ..џ.
+  if (c >= 0x0400 && c <= 0x040F && AnsiByteOf(c) >= 0) return static_cast<char16_t>(c + 0x50);
+  if (c == u'Ґ') return u'ґ';
+  return c;
+}

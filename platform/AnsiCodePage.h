@@ -12,3 +12,8 @@ char16_t AnsiCharToUnicode(unsigned char byte);
 // UTF-16 to the code page; a character the code page lacks (a surrogate pair counting as one
 // character) becomes `replacement`.
 std::string UnicodeToAnsi(std::u16string_view text, char replacement = '?');
+
+// The small letter that the code page's lower-casing makes of `c`: the capitals of the code page,
+// Latin and Cyrillic alike, become their small letters; every other character, and a capital
+// the code page lacks, stays as it is.
+char16_t AnsiLowerCase(char16_t c);

@@ -3,8 +3,9 @@
 
 #include <string>
 
-// The file name after the last '/', cut at its first period; ASCII letters after the first
-// character lower-cased, every other character kept as the name shows it.
+// The file name after the last '/', cut at its first period; every letter after the first
+// character lower-cased as the ANSI code page lower-cases it (Latin and Cyrillic capitals alike),
+// the first character and every other character kept as the name shows them.
 std::string ApplicationTitleFromPath(const std::string& path);
 
 // The running program's own file, as the system reports it.

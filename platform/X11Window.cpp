@@ -4,9 +4,10 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+#include "X11Text.h"
 
 namespace {
 
@@ -19,19 +20,27 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   return atom;
 }
 
+xcb_connection_t* Connection() {
+  if (QGuiApplication::platformName() != "xcb") return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 void SetX11Identity(QWidget* window, const std::string& title) {
-  if (!window || QGuiApplication::platformName() != "xcb") return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* connection = window ? Connection() : nullptr;
   if (!connection) return;
   auto id = static_cast<xcb_window_t>(window->winId());
   auto length = static_cast<uint32_t>(title.size());
-  bool ascii = std::all_of(title.begin(), title.end(), [](char c) { return c > 0; });
-  if (ascii)  // the old property holds Latin-1 only
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_ICON_NAME,
-                        XCB_ATOM_STRING, 8, length, title.data());
+  // The old property, for window managers and task bars that read no other: Latin-1, or
+  // Compound Text for a title that Latin-1 cannot hold.
+  X11Text old = X11TextFromUtf8(title);
+  xcb_atom_t oldType =
+      old.compound ? Atom(connection, "COMPOUND_TEXT") : static_cast<xcb_atom_t>(XCB_ATOM_STRING);
+  if (oldType != XCB_ATOM_NONE)
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_ICON_NAME, oldType, 8,
+                        static_cast<uint32_t>(old.bytes.size()), old.bytes.data());
   xcb_atom_t iconName = Atom(connection, "_NET_WM_ICON_NAME");
   xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
   if (iconName != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)

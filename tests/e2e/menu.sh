@@ -35,6 +35,7 @@ new_menu
 info=$(xprobe info "$WID")
 check_eq "title bar" "title=Меню" "$(grep '^title=' <<<"$info")"
 check_eq "icon name is the application title" "iconname=start" "$(grep '^iconname=' <<<"$info")"
+check_eq "so is the old icon name" "wmiconname=start" "$(grep '^wmiconname=' <<<"$info")"
 check_eq "class is the application title" "class=start,start" "$(grep '^class=' <<<"$info")"
 check_eq "client area" "800 480" "$(head -1 <<<"$info" | cut -d' ' -f3-4)"
 read -r x y _ <<<"$info"
@@ -134,6 +135,20 @@ kill $(pgrep -P "$PID") 2>/dev/null
 xprobe close "$WID"
 wait_exit "$PID"
 check_eq "the menu ends with status 0" 0 "$STATUS"
+
+# The application title from other file names: every letter after the first lower-cased, as the
+# Cyrillic code page does it; the old icon name property holds it too.
+for row in "ПУСК.exe Пуск" "СТАРТ Старт" "Start.Menu.exe Start"; do
+  set -- $row
+  rm -rf "$SCRATCH/work" "$SCRATCH/bin"; make_sandbox
+  cp "$PACKAGE/start" "$WORK/$1"
+  launch "$1"
+  WID=$(window_titled "Меню")
+  info=$(xprobe info "$WID")
+  check_eq "$1: the icon name is the title" "iconname=$2" "$(grep '^iconname=' <<<"$info")"
+  check_eq "$1: so is the old icon name" "wmiconname=$2" "$(grep '^wmiconname=' <<<"$info")"
+  xprobe close "$WID"; wait_exit "$PID"
+done
 
 # Started with arguments, the menu ignores them.
 rm -rf "$SCRATCH/work" "$SCRATCH/bin"; make_sandbox start

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <locale.h>
+#include <wctype.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -97,4 +99,51 @@ TEST(AnsiCodePage, CharactersTheCodePageLacksBecomeTheReplacement) {
       {u"", '?', ""},
   };
   for (const auto& c : cases) EXPECT_EQ(UnicodeToAnsi(c.text, c.replacement), c.bytes);
+}
+
+TEST(AnsiCodePage, LowerCasing) {
+  const struct {
+    char16_t capital, small;
+  } cases[] = {
+      {u'A', u'a'},
+      {u'Z', u'z'},
+      {u'А', u'а'},
+      {u'Я', u'я'},
+      {u'Ё', u'ё'},
+      {u'Ђ', u'ђ'},
+      {u'Ѓ', u'ѓ'},
+      {u'Ј', u'ј'},
+      {u'Ў', u'ў'},
+      {u'Џ', u'џ'},
+      {u'Ґ', u'ґ'},
+      // Small letters, signs, and capitals the code page lacks stay as they are.
+      {u'я', u'я'},
+      {u'a', u'a'},
+      {u'№', u'№'},
+      {u'€', u'€'},
+      {u'1', u'1'},
+      {0x0400, 0x0400},
+      {0x040D, 0x040D},
+      {u'É', u'É'},
+      {u'Σ', u'Σ'},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(static_cast<unsigned>(AnsiLowerCase(c.capital)), static_cast<unsigned>(c.small))
+        << Hex(c.capital);
+}
+
+// Every character of the code page lower-cases as the C library's Unicode tables say, when the
+// small letter is in the code page too.
+TEST(AnsiCodePage, LowerCasingAgreesWithTheLibraryOnEveryByte) {
+  locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  ASSERT_NE(unicode, static_cast<locale_t>(nullptr)) << "no C.UTF-8 locale";
+  ASSERT_EQ(towlower_l(L'Я', unicode), static_cast<wint_t>(L'я'));
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    char16_t c = AnsiCharToUnicode(static_cast<unsigned char>(byte));
+    auto expected = static_cast<char16_t>(towlower_l(c, unicode));
+    if (UnicodeToAnsi(std::u16string(1, expected), '?') == "?") expected = c;  // none in the page
+    EXPECT_EQ(static_cast<unsigned>(AnsiLowerCase(c)), static_cast<unsigned>(expected))
+        << Hex(byte);
+  }
+  freelocale(unicode);
 }

@@ -51,6 +51,7 @@ int run_info(CommandArgs& args) {
   printf("%d %d %d %d\n", g.root_x, g.root_y, g.width, g.height);
   printf("title=%s\n", read_title(x, w).c_str());
   printf("iconname=%s\n", read_icon_name(x, w).c_str());
+  printf("wmiconname=%s\n", read_icccm_icon_name(x, w).c_str());
   printf("class=%s,%s\n", cls.instance.c_str(), cls.cls.c_str());
   printf("state=%s\n", state_name(x, w));
   printf("pid=%s\n", pid ? std::to_string(*pid).c_str() : "");

@@ -27,7 +27,7 @@ const Subcommand kSubcommands[] = {
     {"list", xprobe::run_list,
      "list\n      one line per mapped window: id class instance \"title\""},
     {"info", xprobe::run_info,
-     "info WID\n      \"x y width height\", then title= iconname= class= state= pid="},
+     "info WID\n      \"x y width height\", then title= iconname= wmiconname= class= state= pid="},
     {"pixel", xprobe::run_pixel, "pixel WID X Y [X Y ...]\n      one RRGGBB line per point"},
     {"shot", xprobe::run_shot, "shot WID FILE.ppm"},
     {"close", xprobe::run_close, "close WID\n      sends WM_DELETE_WINDOW, as a close box does"},

@@ -106,6 +106,10 @@ std::string read_icon_name(XDisplay& x, Window w) {
   return read_text_pair(x, w, "_NET_WM_ICON_NAME", XA_WM_ICON_NAME);
 }
 
+std::string read_icccm_icon_name(XDisplay& x, Window w) {
+  return read_text(x, w, XA_WM_ICON_NAME).value_or("");
+}
+
 std::optional<pid_t> read_pid(XDisplay& x, Window w) {
   auto p = get_property(x, w, x.atom("_NET_WM_PID"));
   if (!p || p->format != 32 || p->items.empty()) return std::nullopt;

@@ -23,6 +23,8 @@ std::optional<WmClass> read_wm_class(XDisplay& x, Window w);
 std::string read_title(XDisplay& x, Window w);
 // _NET_WM_ICON_NAME, else WM_ICON_NAME.
 std::string read_icon_name(XDisplay& x, Window w);
+// WM_ICON_NAME alone, in UTF-8: what window managers that read no _NET_ name show.
+std::string read_icccm_icon_name(XDisplay& x, Window w);
 std::optional<pid_t> read_pid(XDisplay& x, Window w);
 // The state field of WM_STATE (0 withdrawn, 1 normal, 3 iconic); only a window manager sets it.
 std::optional<long> read_wm_state(XDisplay& x, Window w);
