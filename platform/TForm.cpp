@@ -179,12 +179,21 @@ TControl* TForm::FindControl(const std::string& name) const {
 }
 
 void TForm::Show() {
-  SetX11Identity(window_.get(), Application ? Application->Title : std::string());
-  // Only the main window carries the program's task bar button: the others belong to it.
+  // Only the main window carries the program's task bar button: the others belong to it, as
+  // the window system understands it (transient for it, kept above it, no button of their own).
+  // The toolkit writes that relation only for dialog-type windows; the frame keeps every box.
   TForm* main = Application ? Application->MainForm() : nullptr;
+  bool owned = main && main != this && main->Window()->windowHandle();
+  constexpr Qt::WindowFlags kOwnedWindow = Qt::Dialog | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                           Qt::WindowCloseButtonHint;
+  if (owned && window_->windowFlags() != kOwnedWindow) window_->setWindowFlags(kOwnedWindow);
   window_->winId();  // the window system's window, made now
-  if (main && main != this && main->Window()->windowHandle())
+  SetX11Identity(window_.get(), Application ? Application->Title : std::string());
+  if (owned) {
     window_->windowHandle()->setTransientParent(main->Window()->windowHandle());
+    SetX11SkipTaskbar(window_.get());
+  }
   window_->show();
 }
 
@@ -224,6 +233,10 @@ int TForm::ShowModal() {
   }
   modal_ = true;
   ModalResult = mrNone;
+  // The toolkit knows the window as modal too: it tells the window manager, which then keeps
+  // the window above the others and gives it the focus that a click on them would give, and
+  // passes on to it any focus that a disabled window gets.
+  window_->setWindowModality(Qt::ApplicationModal);
   Show();
   window_->raise();
   window_->activateWindow();
@@ -235,6 +248,7 @@ int TForm::ShowModal() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   Hide();
+  window_->setWindowModality(Qt::NonModal);
   modal_ = false;
   for (QWidget* w : disabled) w->setEnabled(true);
   if (active && active != window_.get()) active->activateWindow();

@@ -47,3 +47,13 @@ void SetX11Identity(QWidget* window, const std::string& title) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, iconName, utf8, 8, length,
                         title.data());
 }
+
+void SetX11SkipTaskbar(QWidget* window) {
+  xcb_connection_t* connection = window ? Connection() : nullptr;
+  if (!connection) return;
+  // A window that is not mapped carries its _NET_WM_STATE itself; the toolkit adds its own
+  // states (modal, maximised...) to it when it maps the window.
+  xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                      Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &skip);
+}

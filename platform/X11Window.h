@@ -8,3 +8,8 @@ class QWidget;
 // Sets the window's icon name to the application title, so that task bars and icon boxes
 // show the program's title. Does nothing off X11.
 void SetX11Identity(QWidget* window, const std::string& title);
+
+// Gives a window that belongs to another window of the program no task bar entry of its own.
+// To be called before every showing: the window manager drops the mark when the window is
+// hidden. Does nothing off X11.
+void SetX11SkipTaskbar(QWidget* window);
