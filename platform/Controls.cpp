@@ -68,6 +68,10 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Invalidate();
 }
 
+void TControl::SetHeight(int height) {
+  SetBounds(left_, top_, width_, parent_ ? parent_->ScaleFromDesign(height) : height);
+}
+
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;

@@ -43,8 +43,11 @@ class TControl : public TComponent {
   int Width() const { return width_; }
   int Height() const { return height_; }
   TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+  // In pixels of this screen, as the getters above give them.
   virtual void SetBounds(int left, int top, int width, int height);
-  void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+  // The height property as handlers set it: in pixels at the layout's design resolution, so
+  // scaled like the layout (by the parent form's measured text height over the stored one).
+  void SetHeight(int height);
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);

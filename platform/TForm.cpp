@@ -76,7 +76,7 @@ void TForm::ReadLayout(const std::string& text) {
     }
   }
   context.scaleNumerator = scaleNumerator_ = MeasuredTextHeight(Font, designPixelsPerInch);
-  context.scaleDenominator = designTextHeight;
+  context.scaleDenominator = scaleDenominator_ = designTextHeight;
   Font.Height = context.Scale(Font.Height);
   clientWidth_ = context.Scale(clientWidth_);
   clientHeight_ = context.Scale(clientHeight_);
@@ -103,6 +103,13 @@ void TForm::ReadLayout(const std::string& text) {
   }
   window_->setFixedSize(clientWidth_, clientHeight_);
   window_->move(left_, top_);
+}
+
+int TForm::ScaleFromDesign(int size) const {
+  LayoutContext scale;
+  scale.scaleNumerator = scaleNumerator_;
+  scale.scaleDenominator = scaleDenominator_;
+  return scale.Scale(size);
 }
 
 void TForm::ApplyFormProperty(const LayoutProperty& p, const LayoutContext& context) {

@@ -36,6 +36,9 @@ class TForm : public TComponent {
   int ClientHeight() const { return clientHeight_; }
   // The scale applied to the layout: the window font's measured text height over the stored one.
   int ScaleNumerator() const { return scaleNumerator_; }
+  int ScaleDenominator() const { return scaleDenominator_; }
+  // A size at the layout's design resolution in pixels of this screen, rounded as the layout's.
+  int ScaleFromDesign(int size) const;
 
   TNotifyEvent OnCreate;
 
@@ -94,6 +97,7 @@ class TForm : public TComponent {
   int clientWidth_ = 0, clientHeight_ = 0;
   bool autoSize_ = false;
   int scaleNumerator_ = 13;
+  int scaleDenominator_ = 13;
   bool modal_ = false;
   std::vector<TControl*> controls_;
   std::map<std::string, std::function<bool(TComponent*)>> fields_;
