@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ApplicationTitle.h"
 #include "ErrorText.h"
@@ -69,15 +70,18 @@ class DisplayProbe {
   bool ok_ = true;
 };
 
-// An environment variable set for the toolkit's start-up only, so that the programs we start do
-// not inherit it.
+// An environment variable set, or with no value set aside, for the toolkit's start-up only, so
+// that the programs we start find it as this one found it.
 class ScopedVariable {
  public:
   ScopedVariable(const char* name, const char* value) : name_(name) {
     const char* old = std::getenv(name);
     if (old) old_ = old;
     had_ = old != nullptr;
-    if (value) setenv(name, value, 1);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedVariable() {
     if (had_)
@@ -107,12 +111,23 @@ int ReadShowCommand() {
   return command;
 }
 
+// The toolkit's own scale settings. The layouts scale themselves by the window font's text
+// height; the toolkit must not scale them again, nor take its resolution from anywhere but the
+// screen (on X11 the Xft.dpi resource), whatever the user's environment asks of other programs.
+const char* const kToolkitScaleVariables[] = {
+    "QT_SCALE_FACTOR",       "QT_SCREEN_SCALE_FACTORS",         "QT_AUTO_SCREEN_SCALE_FACTOR",
+    "QT_DEVICE_PIXEL_RATIO", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI",
+    "QT_USE_PHYSICAL_DPI",   "QT_DPI_ADJUSTMENT_POLICY",        "QT_WIDGETS_HIGHDPI_DOWNSCALE",
+};
+
 }  // namespace
 
 ClassLibrary::ClassLibrary() {
-  // The layouts scale themselves by the window font's text height; the toolkit must not scale
-  // them again by the screen's device pixel ratio. The toolkit reads these only while it starts.
+  // The toolkit reads these only while it starts.
   ScopedVariable noScaling("QT_ENABLE_HIGHDPI_SCALING", "0");
+  std::vector<std::unique_ptr<ScopedVariable>> setAside;
+  for (const char* name : kToolkitScaleVariables)
+    setAside.push_back(std::make_unique<ScopedVariable>(name, nullptr));
   ScopedVariable platform("QT_QPA_PLATFORM", UsesX11() ? "xcb" : std::getenv("QT_QPA_PLATFORM"));
   int showCommand = ReadShowCommand();
   Application = new TApplication();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -72,6 +74,45 @@ TEST(ProgramBlock, NormalEndIsZeroAndTheShowCommandIsTakenOnce) {
             code == 0 && seen == 7 && toolkitSettingsKept && !std::getenv("SHOW_COMMAND") ? 0 : 3);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// Each of the toolkit's own scale settings would scale the windows a second time or change the
+// resolution the layouts are scaled by; the program starts the toolkit without them and keeps
+// them for the programs it starts.
+TEST(ProgramBlock, ToolkitScaleSettingsAreSetAsideWhileItStarts) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  const struct {
+    const char* name;
+    const char* value;
+  } cases[] = {
+      {"QT_SCALE_FACTOR", "2"},
+      {"QT_SCREEN_SCALE_FACTORS", "3"},
+      {"QT_FONT_DPI", "144"},
+      {"QT_ENABLE_HIGHDPI_SCALING", "1"},
+      {"QT_USE_PHYSICAL_DPI", "1"},
+      {"QT_SCALE_FACTOR_ROUNDING_POLICY", "Ceil"},
+      {"QT_AUTO_SCREEN_SCALE_FACTOR", "1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          PrepareChild();
+          setenv(c.name, c.value, 1);
+          double ratio = 0;
+          double dpi = 0;
+          std::string kept;
+          int code = RunProgram([&] {
+            QScreen* screen = QGuiApplication::primaryScreen();
+            ratio = screen->devicePixelRatio();
+            dpi = screen->logicalDotsPerInchY();
+            kept = std::getenv(c.name) ? std::getenv(c.name) : "(none)";
+          });
+          std::fprintf(stderr, "ratio %g dpi %g %s=%s\n", ratio, dpi, c.name, kept.c_str());
+          std::_Exit(code);
+        },
+        testing::ExitedWithCode(0), std::string("ratio 1 dpi 96 ") + c.name + "=" + c.value)
+        << c.name;
+  }
 }
 
 TEST(ProgramBlock, NoDisplayIsOneClearLine) {
