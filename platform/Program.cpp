@@ -41,15 +41,21 @@ bool UsesX11() {
   return !platform || !*platform || std::strncmp(platform, "xcb", 3) == 0;
 }
 
-// Checks that an X server answers, and says so in one line when none does; the toolkit would
-// abort instead. The probe connection stays open until the toolkit has its own, so that a
-// server with no other client does not reset in between.
+// Checks that an X server answers and shows enough colours, and says in one line what is wrong
+// when it does not: without a server the toolkit would abort, and on a display of 256 colours or
+// fewer the windows would map and stay black. The probe connection stays open until the toolkit
+// has its own, so that a server with no other client does not reset in between.
 class DisplayProbe {
  public:
   DisplayProbe() {
     if (!UsesX11()) return;
-    connection_ = xcb_connect(nullptr, nullptr);
+    int screenNumber = 0;
+    connection_ = xcb_connect(nullptr, &screenNumber);
     ok_ = !xcb_connection_has_error(connection_);
+    if (!ok_) return;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
+    if (screens.rem) depth_ = screens.data->root_depth;
   }
   ~DisplayProbe() {
     if (connection_) xcb_disconnect(connection_);
@@ -57,17 +63,29 @@ class DisplayProbe {
   DisplayProbe(const DisplayProbe&) = delete;
   DisplayProbe& operator=(const DisplayProbe&) = delete;
 
-  bool Answered(const std::string& title) const {
-    if (ok_) return true;
+  bool Usable(const std::string& title) const {
     const char* display = std::getenv("DISPLAY");
-    std::fprintf(stderr, "%s: cannot open the X display \"%s\"; start it from a desktop session\n",
-                 title.c_str(), display ? display : "");
-    return false;
+    if (!ok_) {
+      std::fprintf(stderr,
+                   "%s: cannot open the X display \"%s\"; start it from a desktop session\n",
+                   title.c_str(), display ? display : "");
+      return false;
+    }
+    if (depth_ <= kFewestColourBits) {
+      std::fprintf(stderr,
+                   "%s: the X display \"%s\" shows 256 colours or fewer (a depth of %d bits); "
+                   "the programs need a colour depth of more than 8 bits\n",
+                   title.c_str(), display ? display : "", depth_);
+      return false;
+    }
+    return true;
   }
 
  private:
+  static constexpr int kFewestColourBits = 8;  // 256 colours
   xcb_connection_t* connection_ = nullptr;
   bool ok_ = true;
+  int depth_ = 24;
 };
 
 // An environment variable set, or with no value set aside, for the toolkit's start-up only, so
@@ -155,7 +173,7 @@ ClassLibrary::~ClassLibrary() {
 int RunProgram(const std::function<void()>& programBlock) {
   OpenClosedStandardDescriptors();  // before anything opens a file or a connection
   auto probe = std::make_unique<DisplayProbe>();
-  if (!probe->Answered(ApplicationTitleFromPath(ModuleFileName()))) return 1;
+  if (!probe->Usable(ApplicationTitleFromPath(ModuleFileName()))) return 1;
   ClassLibrary library;
   probe.reset();
   try {

@@ -25,11 +25,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a free display, and a window manager unless NO_WM is set. Either failing to
-# come up ends the script with a failure: nothing after it could be tested.
+# Starts Xvfb on a free display (DEPTH bits a pixel, 24 unless set), and a window manager unless
+# NO_WM is set. Either failing to come up ends the script with a failure: nothing after it could
+# be tested.
 start_x() {
   : >"$SCRATCH/display"  # a server started before has left its number here
-  Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp 6>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
+  Xvfb -displayfd 6 -screen 0 "1280x1024x${DEPTH:-24}" -nolisten tcp 6>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 200); do
     [ -s "$SCRATCH/display" ] && break
