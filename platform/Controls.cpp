@@ -56,7 +56,51 @@ TColor LayoutContext::Color(const LayoutProperty& p) const {
   Fail(p, "unknown colour " + name);
 }
 
+bool SetFontProperty(TFont& font, const LayoutProperty& p, const LayoutContext& context) {
+  if (p.name == "Font.Name") {
+    font.Name = context.String(p);
+  } else if (p.name == "Font.Height") {
+    font.Height = context.Scale(context.Number(p));
+  } else if (p.name == "Font.Color") {
+    font.Color = context.Color(p);
+  } else if (p.name == "Font.Style") {
+    std::string style = context.Word(p);
+    if (style == "fsBold")
+      font.Bold = true;
+    else if (style == "None")
+      font.Bold = false;
+    else
+      context.Fail(p, "unknown font style " + style);
+  } else if (p.name == "Font.Charset") {
+    std::string charset = context.Word(p);
+    if (charset == "DEFAULT_CHARSET")
+      font.Charset = DEFAULT_CHARSET;
+    else if (charset == "RUSSIAN_CHARSET")
+      font.Charset = RUSSIAN_CHARSET;
+    else
+      context.Fail(p, "unknown character set " + charset);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+void TControl::SetParent(TForm* form) {
+  parent_ = form;
+  if (parentFont_ && form) font_ = form->Font;
+}
+
+bool TControl::SetFontProperty(const LayoutProperty& p, const LayoutContext& context) {
+  if (p.name == "ParentFont")
+    parentFont_ = context.Boolean(p);
+  else if (::SetFontProperty(font_, p, context))
+    parentFont_ = false;
+  else
+    return false;
+  return true;
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;

@@ -34,6 +34,9 @@ struct LayoutContext {
   std::string source;
 };
 
+// The font properties of a layout, for a window's font or a control's own.
+bool SetFontProperty(TFont& font, const LayoutProperty& p, const LayoutContext& context);
+
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* owner);
@@ -57,8 +60,13 @@ class TControl : public TComponent {
   TCursor Cursor = crDefault;
   TNotifyEvent OnClick;
 
+  // The control's font: the window's while ParentFont holds, else its own.
+  const TFont& Font() const { return font_; }
+  bool ParentFont() const { return parentFont_; }
+
   TForm* Parent() const { return parent_; }
-  virtual void SetParent(TForm* form) { parent_ = form; }
+  // Places the control on a window; a control with ParentFont takes the window's font.
+  void SetParent(TForm* form);
 
   // Applies one layout property; returns false when this class has no such property.
   virtual bool SetProperty(const LayoutProperty& p, const LayoutContext& context);
@@ -71,6 +79,11 @@ class TControl : public TComponent {
   void Invalidate();
 
  protected:
+  // ParentFont and the font properties, for the classes that publish a font; a font property
+  // ends ParentFont.
+  bool SetFontProperty(const LayoutProperty& p, const LayoutContext& context);
+  TFont font_;
+  bool parentFont_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;

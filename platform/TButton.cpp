@@ -6,8 +6,6 @@
 #include <QStylePainter>
 
 #include "TApplication.h"
-#include "TForm.h"
-#include "TLabel.h"
 #include "TextFace.h"
 #include "ToolkitFont.h"
 #include "toolkit/EventDispatch.h"
@@ -94,17 +92,10 @@ void TButton::SetCaption(const std::string& caption) {
   if (widget_) static_cast<QPushButton*>(widget_)->setText(QString::fromStdString(caption_));
 }
 
-void TButton::SetParent(TForm* form) {
-  TControl::SetParent(form);
-  if (form) font_ = form->Font;
-}
-
 bool TButton::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
   if (p.name == "Caption")
     SetCaption(context.String(p));
-  else if (p.name == "ParentFont")
-    context.Boolean(p);
-  else if (!SetFontProperty(font_, p, context))
+  else if (!SetFontProperty(p, context))
     return TWinControl::SetProperty(p, context);
   return true;
 }

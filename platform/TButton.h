@@ -15,12 +15,10 @@ class TButton : public TWinControl {
   void Click();
 
   bool SetProperty(const LayoutProperty& p, const LayoutContext& context) override;
-  void SetParent(TForm* form) override;
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override;
 
  private:
   std::string caption_;
-  TFont font_;
 };

@@ -3,37 +3,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "TForm.h"
 #include "TextFace.h"
-
-bool SetFontProperty(TFont& font, const LayoutProperty& p, const LayoutContext& context) {
-  if (p.name == "Font.Name") {
-    font.Name = context.String(p);
-  } else if (p.name == "Font.Height") {
-    font.Height = context.Scale(context.Number(p));
-  } else if (p.name == "Font.Color") {
-    font.Color = context.Color(p);
-  } else if (p.name == "Font.Style") {
-    std::string style = context.Word(p);
-    if (style == "fsBold")
-      font.Bold = true;
-    else if (style == "None")
-      font.Bold = false;
-    else
-      context.Fail(p, "unknown font style " + style);
-  } else if (p.name == "Font.Charset") {
-    std::string charset = context.Word(p);
-    if (charset == "DEFAULT_CHARSET")
-      font.Charset = DEFAULT_CHARSET;
-    else if (charset == "RUSSIAN_CHARSET")
-      font.Charset = RUSSIAN_CHARSET;
-    else
-      context.Fail(p, "unknown character set " + charset);
-  } else {
-    return false;
-  }
-  return true;
-}
 
 void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
@@ -48,23 +18,14 @@ void TLabel::SetFont(const TFont& font) {
   if (loaded_) AdjustSize();
 }
 
-void TLabel::SetParent(TForm* form) {
-  TGraphicControl::SetParent(form);
-  if (parentFont_ && form) font_ = form->Font;
-}
-
 bool TLabel::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
   if (p.name == "Caption") {
     SetCaption(context.String(p));
-  } else if (p.name == "ParentFont") {
-    parentFont_ = context.Boolean(p);
   } else if (p.name == "Transparent") {
     Transparent = context.Boolean(p);
   } else if (p.name == "Color") {
     Color = context.Color(p);
-  } else if (SetFontProperty(font_, p, context)) {
-    parentFont_ = false;
-  } else {
+  } else if (!SetFontProperty(p, context)) {
     return TGraphicControl::SetProperty(p, context);
   }
   return true;

@@ -12,13 +12,11 @@ class TLabel : public TGraphicControl {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
-  const TFont& Font() const { return font_; }
   void SetFont(const TFont& font);
   bool Transparent = false;
   TColor Color = clBtnFace;
 
   bool SetProperty(const LayoutProperty& p, const LayoutContext& context) override;
-  void SetParent(TForm* form) override;
   void Loaded() override { AdjustSize(); }
   void Paint(QPainter& painter) override;
 
@@ -27,10 +25,5 @@ class TLabel : public TGraphicControl {
   void AdjustSize();
   std::string caption_;
   std::u16string text_;
-  TFont font_;
-  bool parentFont_ = true;
   bool loaded_ = false;
 };
-
-// Font properties shared by the controls that have a font of their own.
-bool SetFontProperty(TFont& font, const LayoutProperty& p, const LayoutContext& context);

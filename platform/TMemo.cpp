@@ -1,8 +1,6 @@
 #include "TMemo.h"
 
 #include "Exceptions.h"
-#include "TForm.h"
-#include "TLabel.h"
 #include "TextFace.h"
 #include "TextFile.h"
 #include "toolkit/MemoWidget.h"
@@ -36,11 +34,6 @@ void TMemo::LoadLinesFromFile(const std::string& name) {
   SetText(std::move(text));
 }
 
-void TMemo::SetParent(TForm* form) {
-  TControl::SetParent(form);
-  if (form) font_ = form->Font;
-}
-
 bool TMemo::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
   if (p.name == "Color") {
     Color = context.Color(p);
@@ -48,9 +41,7 @@ bool TMemo::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
     designText_ += context.String(p) + "\r\n";  // one property per line, in order
   } else if (p.name == "ScrollBars") {
     if (context.Word(p) != "ssVertical") context.Fail(p, "only ssVertical is supported");
-  } else if (p.name == "ParentFont") {
-    context.Boolean(p);
-  } else if (!SetFontProperty(font_, p, context)) {
+  } else if (!SetFontProperty(p, context)) {
     return TWinControl::SetProperty(p, context);
   }
   return true;

@@ -15,7 +15,6 @@ class TMemo : public TWinControl {
   const char* ClassName() const override { return "TMemo"; }
 
   TColor Color = clWindow;
-  const TFont& Font() const { return font_; }
 
   // The text as the box holds it now, what the user typed included.
   const std::string& Text() const;
@@ -27,13 +26,11 @@ class TMemo : public TWinControl {
   void LoadLinesFromFile(const std::string& name);
 
   bool SetProperty(const LayoutProperty& p, const LayoutContext& context) override;
-  void SetParent(TForm* form) override;
   MemoWidget* Editor() const;
 
  protected:
   QWidget* CreateWidget(QWidget* parent) override;
 
  private:
-  TFont font_;
   std::string designText_;
 };
