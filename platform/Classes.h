@@ -50,10 +50,12 @@ constexpr TColor clBtnText = 0xFF000012;
 constexpr TColor clBtnHighlight = 0xFF000014;
 constexpr TColor clGradientInactiveCaption = 0xFF00001C;
 
-// Converts a colour to 0xRRGGBB, looking system colours up in the desktop's colour scheme.
-std::uint32_t ColorToRGB(TColor color);
-
 enum TCursor { crDefault = 0, crArrow = -2, crHandPoint = -21 };
+
+struct TSize {
+  int cx = 0, cy = 0;
+  bool operator==(const TSize&) const = default;
+};
 
 struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;

@@ -2,10 +2,7 @@
 // ratio, from the box's top-left corner.
 #pragma once
 
-struct TSize {
-  int cx = 0, cy = 0;
-  bool operator==(const TSize&) const = default;
-};
+#include "Classes.h"
 
 // The drawn size of a w x h picture in a W x H box. The ratio is rounded to double precision and
 // the quotients are evaluated in extended precision, then truncated, so 1600x960 into 800x480

@@ -1,7 +1,7 @@
+#include "SystemColors.h"
+
 #include <QApplication>
 #include <QPalette>
-
-#include "Classes.h"
 
 namespace {
 

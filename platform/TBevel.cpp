@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "SystemColors.h"
+
 namespace {
 
 // Paints a polyline of horizontal and vertical segments, leaving out its last point, as the

@@ -11,6 +11,7 @@
 #include "FontFiles.h"
 #include "FormWindow.h"
 #include "Resources.h"
+#include "SystemColors.h"
 #include "TApplication.h"
 #include "TLabel.h"
 #include "TWinControl.h"

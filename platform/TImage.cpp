@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "Exceptions.h"
+#include "ProportionalFit.h"
 #include "Resources.h"
 #include "TApplication.h"
 #include "WorkerThread.h"

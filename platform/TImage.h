@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "Controls.h"
-#include "ProportionalFit.h"
 #include "TJPEGImage.h"
 
 class TImage : public TGraphicControl {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "SystemColors.h"
 #include "TextFace.h"
 
 void TLabel::SetCaption(const std::string& caption) {

@@ -1,6 +1,7 @@
 #include "TMemo.h"
 
 #include "Exceptions.h"
+#include "SystemColors.h"
 #include "TextFace.h"
 #include "TextFile.h"
 #include "toolkit/MemoWidget.h"

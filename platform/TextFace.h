@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Controls.h"
-#include "ProportionalFit.h"
 
 class QPainter;
 

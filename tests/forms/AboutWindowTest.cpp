@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "SystemColors.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "Unit2.h"

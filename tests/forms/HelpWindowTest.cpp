@@ -10,6 +10,7 @@
 
 #include "MenuButtonPress.h"
 #include "ShownForm.h"
+#include "SystemColors.h"
 #include "TApplication.h"
 #include "TextFace.h"
 #include "Unit1.h"

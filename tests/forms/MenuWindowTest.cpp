@@ -9,6 +9,7 @@
 #include <map>
 
 #include "ShownForm.h"
+#include "SystemColors.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "WorkerThread.h"
