@@ -1,7 +1,5 @@
 #include "ApplicationTitle.h"
 
-#include <unistd.h>
-
 #include "AnsiCodePage.h"
 #include "Utf8.h"
 
@@ -24,10 +22,4 @@ std::string ApplicationTitleFromPath(const std::string& path) {
     }
   }
   return title;
-}
-
-std::string ModuleFileName() {
-  char buffer[4096];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
 }

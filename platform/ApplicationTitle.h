@@ -7,6 +7,3 @@
 // character lower-cased as the ANSI code page lower-cases it (Latin and Cyrillic capitals alike),
 // the first character and every other character kept as the name shows them.
 std::string ApplicationTitleFromPath(const std::string& path);
-
-// The running program's own file, as the system reports it.
-std::string ModuleFileName();

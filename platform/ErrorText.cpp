@@ -1,10 +1,11 @@
 #include "ErrorText.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <new>
+
+#include "ProgramPaths.h"
 
 std::string ExceptionMessage(const std::exception& e) {
   if (auto* own = dynamic_cast<const Exception*>(&e)) return own->Message;
@@ -41,11 +42,7 @@ CodeLocation LocateCode(const void* address) {
     where.offset = reinterpret_cast<std::uintptr_t>(address) -
                    reinterpret_cast<std::uintptr_t>(info.dli_fbase);
     std::string path = info.dli_fname ? info.dli_fname : "";
-    if (path.empty()) {  // the main program's own entry carries no name
-      char exe[4096];
-      ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-      if (n > 0) path.assign(exe, static_cast<size_t>(n));
-    }
+    if (path.empty()) path = ModuleFileName();  // the main program's own entry carries no name
     where.module = path.substr(path.find_last_of('/') + 1);
   }
   return where;

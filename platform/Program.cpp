@@ -18,6 +18,7 @@
 #include "Exceptions.h"
 #include "MessageBox.h"
 #include "ProgramIcon.h"
+#include "ProgramPaths.h"
 #include "ShellExecute.h"
 #include "StandardDescriptors.h"
 #include "TApplication.h"

@@ -13,6 +13,7 @@
 #include "LocaleText.h"
 #include "MessageBox.h"
 #include "ProgramLocator.h"
+#include "ProgramPaths.h"
 
 namespace {
 
@@ -21,9 +22,11 @@ constexpr const char* kOpener = "xdg-open";
 // The browser's name, which stands for the desktop's default browser where no such program is.
 constexpr const char* kBrowserName = "iexplore";
 
-std::string CurrentDirectory() {
-  char buffer[4096];
-  return getcwd(buffer, sizeof buffer) ? buffer : ".";
+// Where a bare name is looked for first: the given directory, else the working directory.
+std::string LookupFolder(LPCSTR directory) {
+  if (directory && *directory) return directory;
+  std::string current = CurrentDirectory();
+  return current.empty() ? std::string(".") : current;
 }
 
 HINSTANCE Fail(HWND owner, const std::string& file, HINSTANCE code, const std::string& why) {
@@ -79,7 +82,7 @@ HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parame
   std::string name = file ? file : "";
   if (operation && std::strcmp(operation, "open") != 0)
     return Fail(owner, name, SE_ERR_NOASSOC, "");
-  std::string folder = directory && *directory ? directory : CurrentDirectory();
+  std::string folder = LookupFolder(directory);
   const char* pathVariable = std::getenv("PATH");
   std::string searchPath = pathVariable ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
   std::vector<std::string> environment{std::string(kShowCommandVariable) + "=" +

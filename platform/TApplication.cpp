@@ -8,6 +8,7 @@
 #include "ErrorText.h"
 #include "Exceptions.h"
 #include "MessageBox.h"
+#include "ProgramPaths.h"
 #include "X11Window.h"
 
 TApplication* Application = nullptr;

@@ -11,6 +11,7 @@
 
 #include "Exceptions.h"
 #include "LocaleText.h"
+#include "ProgramPaths.h"
 #include "ReadOnlySharing.h"
 
 namespace {
@@ -150,12 +151,8 @@ std::string Normalized(std::string_view bytes, std::size_t length) {
 
 std::string ExpandFileName(const std::string& name) {
   if (name.empty() || name.front() == '/') return name;
-  std::string directory(256, '\0');
-  while (!getcwd(directory.data(), directory.size())) {
-    if (errno != ERANGE) return name;  // no working directory to name: the name alone
-    directory.resize(directory.size() * 2);
-  }
-  directory.resize(std::strlen(directory.c_str()));
+  std::string directory = CurrentDirectory();
+  if (directory.empty()) return name;  // no working directory to name: the name alone
   if (directory.back() != '/') directory += '/';
   return directory + name;
 }
