@@ -36,24 +36,27 @@ std::string LayoutContext::Word(const LayoutProperty& p) const {
   return p.value.text;
 }
 
-TColor LayoutContext::Color(const LayoutProperty& p) const {
-  static const struct {
-    const char* name;
-    TColor color;
-  } colors[] = {{"clBlack", clBlack},
-                {"clWhite", clWhite},
-                {"clYellow", clYellow},
-                {"clWindowText", clWindowText},
-                {"clBtnFace", clBtnFace},
-                {"clWindow", clWindow},
-                {"clBtnShadow", clBtnShadow},
-                {"clBtnText", clBtnText},
-                {"clBtnHighlight", clBtnHighlight},
-                {"clGradientInactiveCaption", clGradientInactiveCaption}};
+long long LayoutContext::Named(const LayoutProperty& p, std::initializer_list<NamedValue> names,
+                               const char* what) const {
   std::string name = Word(p);
-  for (const auto& c : colors)
-    if (name == c.name) return c.color;
-  Fail(p, "unknown colour " + name);
+  for (const NamedValue& n : names)
+    if (name == n.name) return n.value;
+  Fail(p, std::string("unknown ") + what + " " + name);
+}
+
+TColor LayoutContext::Color(const LayoutProperty& p) const {
+  return static_cast<TColor>(Named(p,
+                                   {{"clBlack", clBlack},
+                                    {"clWhite", clWhite},
+                                    {"clYellow", clYellow},
+                                    {"clWindowText", clWindowText},
+                                    {"clBtnFace", clBtnFace},
+                                    {"clWindow", clWindow},
+                                    {"clBtnShadow", clBtnShadow},
+                                    {"clBtnText", clBtnText},
+                                    {"clBtnHighlight", clBtnHighlight},
+                                    {"clGradientInactiveCaption", clGradientInactiveCaption}},
+                                   "colour"));
 }
 
 bool SetFontProperty(TFont& font, const LayoutProperty& p, const LayoutContext& context) {
@@ -64,21 +67,11 @@ bool SetFontProperty(TFont& font, const LayoutProperty& p, const LayoutContext& 
   } else if (p.name == "Font.Color") {
     font.Color = context.Color(p);
   } else if (p.name == "Font.Style") {
-    std::string style = context.Word(p);
-    if (style == "fsBold")
-      font.Bold = true;
-    else if (style == "None")
-      font.Bold = false;
-    else
-      context.Fail(p, "unknown font style " + style);
+    font.Bold = context.Named(p, {{"fsBold", 1}, {"None", 0}}, "font style") != 0;
   } else if (p.name == "Font.Charset") {
-    std::string charset = context.Word(p);
-    if (charset == "DEFAULT_CHARSET")
-      font.Charset = DEFAULT_CHARSET;
-    else if (charset == "RUSSIAN_CHARSET")
-      font.Charset = RUSSIAN_CHARSET;
-    else
-      context.Fail(p, "unknown character set " + charset);
+    font.Charset = static_cast<int>(context.Named(
+        p, {{"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}},
+        "character set"));
   } else {
     return false;
   }
@@ -140,15 +133,9 @@ bool TControl::SetProperty(const LayoutProperty& p, const LayoutContext& context
   } else if (p.name == "Enabled") {
     enabled_ = context.Boolean(p);
   } else if (p.name == "Cursor") {
-    std::string c = context.Word(p);
-    if (c == "crHandPoint")
-      Cursor = crHandPoint;
-    else if (c == "crDefault")
-      Cursor = crDefault;
-    else if (c == "crArrow")
-      Cursor = crArrow;
-    else
-      context.Fail(p, "unknown cursor " + c);
+    Cursor = static_cast<TCursor>(context.Named(
+        p, {{"crHandPoint", crHandPoint}, {"crDefault", crDefault}, {"crArrow", crArrow}},
+        "cursor"));
   } else {
     return false;
   }

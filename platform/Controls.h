@@ -1,6 +1,7 @@
 // Controls: the common base, and graphic controls that the form paints itself.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "Classes.h"
@@ -31,6 +32,13 @@ struct LayoutContext {
   std::string String(const LayoutProperty& p) const;
   std::string Word(const LayoutProperty& p) const;
   TColor Color(const LayoutProperty& p) const;
+  // The value of one of `names`; any other name fails as an unknown `what`.
+  struct NamedValue {
+    const char* name;
+    long long value;
+  };
+  long long Named(const LayoutProperty& p, std::initializer_list<NamedValue> names,
+                  const char* what) const;
   std::string source;
 };
 
