@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "MessageBox.h"
+#include "SystemColors.h"
 #include "TApplication.h"
 #include "TImage.h"
 
