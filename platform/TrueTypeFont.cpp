@@ -9,9 +9,6 @@ namespace {
 unsigned U16(const unsigned char* p) {
   return static_cast<unsigned>(p[0] << 8 | p[1]);
 }
-int S16(const unsigned char* p) {
-  return static_cast<std::int16_t>(U16(p));
-}
 std::uint32_t U32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
          static_cast<std::uint32_t>(p[2]) << 8 | p[3];
@@ -24,7 +21,6 @@ TrueTypeFont::TrueTypeFont(const unsigned char* data, std::size_t size) : data_(
   const unsigned char* head = FindTable("head", 54);
   const unsigned char* os2 = FindTable("OS/2", 78);
   unitsPerEm_ = static_cast<int>(U16(head + 18));
-  avgCharWidth_ = S16(os2 + 2);
   winAscent_ = static_cast<int>(U16(os2 + 74));
   winDescent_ = static_cast<int>(U16(os2 + 76));
   weightClass_ = static_cast<int>(U16(os2 + 4));

@@ -13,13 +13,11 @@ class TrueTypeFont {
   int UnitsPerEm() const { return unitsPerEm_; }
   int WinAscent() const { return winAscent_; }
   int WinDescent() const { return winDescent_; }
-  int AverageCharWidth() const { return avgCharWidth_; }
 
   // Pixel metrics for a font whose em height is `em` pixels, each rounded on its own.
   int Ascent(int em) const { return Scaled(winAscent_, em); }
   int Descent(int em) const { return Scaled(winDescent_, em); }
   int LineHeight(int em) const { return Ascent(em) + Descent(em); }
-  int AverageWidth(int em) const { return Scaled(avgCharWidth_, em); }
   int WeightClass() const { return weightClass_; }
 
   // The glyph of a character (0 when the font has none).
@@ -46,5 +44,4 @@ class TrueTypeFont {
   int unitsPerEm_ = 0;
   int winAscent_ = 0;
   int winDescent_ = 0;
-  int avgCharWidth_ = 0;
 };

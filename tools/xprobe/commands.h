@@ -13,7 +13,6 @@ int run_info(CommandArgs& args);
 int run_pixel(CommandArgs& args);
 int run_shot(CommandArgs& args);
 int run_close(CommandArgs& args);
-int run_click(CommandArgs& args);
 int run_press_until_idle(CommandArgs& args);
 int run_switch(CommandArgs& args);
 

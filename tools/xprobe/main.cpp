@@ -31,7 +31,6 @@ const Subcommand kSubcommands[] = {
     {"pixel", xprobe::run_pixel, "pixel WID X Y [X Y ...]\n      one RRGGBB line per point"},
     {"shot", xprobe::run_shot, "shot WID FILE.ppm"},
     {"close", xprobe::run_close, "close WID\n      sends WM_DELETE_WINDOW, as a close box does"},
-    {"click", xprobe::run_click, "click WID X Y [--button N] [--double]"},
     {"press-until-idle", xprobe::run_press_until_idle,
      "press-until-idle WID X Y [--pid PID] [--region X Y W H] [--timeout S]\n"
      "      clicks with XTEST; prints \"painted_ms idle_ms peak_rss_kb\": the first drawing in\n"
