@@ -23,8 +23,8 @@
 #include "StandardDescriptors.h"
 #include "TApplication.h"
 #include "TextFace.h"
-#include "ToolkitFont.h"
 #include "toolkit/DisplayLoss.h"
+#include "toolkit/ToolkitFont.h"
 
 namespace {
 

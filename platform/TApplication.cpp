@@ -9,7 +9,7 @@
 #include "Exceptions.h"
 #include "MessageBox.h"
 #include "ProgramPaths.h"
-#include "X11Window.h"
+#include "toolkit/X11Window.h"
 
 TApplication* Application = nullptr;
 

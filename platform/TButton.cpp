@@ -7,8 +7,8 @@
 
 #include "TApplication.h"
 #include "TextFace.h"
-#include "ToolkitFont.h"
 #include "toolkit/EventDispatch.h"
+#include "toolkit/ToolkitFont.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "ControlFactory.h"
 #include "Exceptions.h"
 #include "FontFiles.h"
-#include "FormWindow.h"
 #include "Resources.h"
 #include "SystemColors.h"
 #include "TApplication.h"
 #include "TLabel.h"
 #include "TWinControl.h"
-#include "X11Window.h"
+#include "toolkit/FormWindow.h"
+#include "toolkit/X11Window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ToolkitFont.h"
+#include "toolkit/ToolkitFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

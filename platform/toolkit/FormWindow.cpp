@@ -1,4 +1,4 @@
-#include "FormWindow.h"
+#include "toolkit/FormWindow.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

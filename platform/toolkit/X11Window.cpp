@@ -1,4 +1,4 @@
-#include "X11Window.h"
+#include "toolkit/X11Window.h"
 
 #include <xcb/xcb.h>
 
