@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+// The largest text, in bytes, that a text box holds.
+constexpr std::size_t kMemoCapacity = 64u * 1024 * 1024;
+
 // Tests make the line layout's storage fail through this, to see that a change that fails
 // leaves the box as it was. It is called with the number of line starts about to be stored.
 using LayoutAllocationHook = void (*)(std::size_t count);

@@ -1,6 +1,7 @@
 #include "TMemo.h"
 
 #include "Exceptions.h"
+#include "MemoText.h"
 #include "SystemColors.h"
 #include "TextFace.h"
 #include "TextFile.h"
@@ -30,7 +31,7 @@ void TMemo::SetText(std::string text) {
 }
 
 void TMemo::LoadLinesFromFile(const std::string& name) {
-  std::string text = LoadTextFile(name);
+  std::string text = LoadTextFile(name, kMemoCapacity);
   if (text == Text()) return;  // the same text: caret, selection and scroll position stay
   SetText(std::move(text));
 }

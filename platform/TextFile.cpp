@@ -62,8 +62,8 @@ std::size_t ReadFully(int fd, char* into, std::size_t size, const std::string& n
 // capacity is read in one read sized from `expected`, its length; what lies beyond that (a file
 // that grew meanwhile, or one longer than the capacity) in chunks, until a NUL or the end of the
 // file ends the text, or the text exceeds the capacity.
-std::string ReadText(int fd, std::size_t expected, const std::string& name) {
-  std::string bytes(expected <= kMemoCapacity ? expected : 0, '\0');
+std::string ReadText(int fd, std::size_t expected, std::size_t capacity, const std::string& name) {
+  std::string bytes(expected <= capacity ? expected : 0, '\0');
   const std::size_t first = bytes.size();
   bytes.resize(ReadFully(fd, bytes.data(), first, name));
   if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size())) {
@@ -78,7 +78,7 @@ std::string ReadText(int fd, std::size_t expected, const std::string& name) {
     const void* nul = std::memchr(chunk, '\0', got);
     const std::size_t text =
         nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - chunk) : got;
-    if (bytes.size() + text > kMemoCapacity) throw EInvalidOperation(kCapacityExceeded);
+    if (bytes.size() + text > capacity) throw EInvalidOperation(kCapacityExceeded);
     bytes.append(chunk, text);
     if (nul || got < sizeof chunk) return bytes;
   }
@@ -173,7 +173,7 @@ std::string SystemErrorDescription(int error) {
   return TrimDescriptionEnd(LocaleTextToUtf8(strerror_r(error, buffer, sizeof buffer)));
 }
 
-std::string LoadTextFile(const std::string& name) {
+std::string LoadTextFile(const std::string& name, std::size_t capacity) {
   // O_NONBLOCK so that a FIFO without a writer is refused instead of waited for.
   FileDescriptor file(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.Get() < 0) RaiseOpenError(name, SystemErrorDescription(errno));
@@ -189,12 +189,12 @@ std::string LoadTextFile(const std::string& name) {
   {
     ReadOnlySharing sharing(file.Get());
     if (!sharing.Granted()) RaiseOpenError(name, kSharingViolation);
-    bytes = ReadText(file.Get(), static_cast<std::size_t>(info.st_size), name);
+    bytes = ReadText(file.Get(), static_cast<std::size_t>(info.st_size), capacity, name);
   }  // the lease is given back as soon as the text is read; the read lock goes with the file
   // Same length means no lone break: the bytes are the text, no copy needed.
   std::size_t length = NormalizedLength(bytes);
   if (length == bytes.size()) return bytes;
-  if (length > kMemoCapacity) throw EInvalidOperation(kCapacityExceeded);
+  if (length > capacity) throw EInvalidOperation(kCapacityExceeded);
   return Normalized(bytes, length);
 }
 

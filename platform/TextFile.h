@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-// The largest text, in bytes, that the viewer's text box takes.
-constexpr std::size_t kMemoCapacity = 64u * 1024 * 1024;
-
 // The name expanded against the working directory; a name starting with '/' stays as it is.
 // Symbolic links, "." and ".." are kept as they stand.
 std::string ExpandFileName(const std::string& name);
@@ -24,8 +21,8 @@ std::string TrimDescriptionEnd(std::string_view text);
 // line break made CR LF. Raises EFOpenError "Cannot open file "<full path>". <description>" when
 // it cannot be opened or read (missing, denied, not a regular file, or held for writing by
 // another program as far as ReadOnlySharing sees it), and EInvalidOperation("Text exceeds memo
-// capacity") for a text larger than kMemoCapacity.
-std::string LoadTextFile(const std::string& name);
+// capacity") for a text larger than `capacity` bytes.
+std::string LoadTextFile(const std::string& name, std::size_t capacity);
 
 // Every lone CR and every lone LF made CR LF; CR LF stays, LF CR is two breaks.
 std::string NormalizeLineBreaks(std::string_view bytes);

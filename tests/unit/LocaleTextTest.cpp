@@ -112,7 +112,7 @@ TEST_F(CyrillicLocale, ErrorDescriptionsAreShownInUtf8) {
   // The loader's message.
   const std::string missing = folder_.File("2.txt");
   try {
-    LoadTextFile(missing);
+    LoadTextFile(missing, 1024);
     ADD_FAILURE() << "a missing file loaded";
   } catch (const EFOpenError& e) {
     EXPECT_EQ(e.Message, "Cannot open file \"" + missing + "\". " + kNoSuchFile);

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "Exceptions.h"
+#include "MemoText.h"
 #include "ReadOnlySharing.h"
 #include "TempFolder.h"
 #include "TextFile.h"
@@ -43,7 +44,7 @@ struct Outcome {
 };
 Outcome Load(const std::string& name) {
   try {
-    return {LoadTextFile(name), ""};
+    return {LoadTextFile(name, kMemoCapacity), ""};
   } catch (const Exception& e) {
     return {"", std::string(e.ClassName()) + ": " + e.Message};
   }
