@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,6 +174,9 @@ ClassLibrary::~ClassLibrary() {
 
 int RunProgram(const std::function<void()>& programBlock) {
   OpenClosedStandardDescriptors();  // before anything opens a file or a connection
+  // A write to the X server after it has gone must fail and be reported as a lost display,
+  // not end the program by SIGPIPE. Programs we start get the default action back.
+  std::signal(SIGPIPE, SIG_IGN);
   auto probe = std::make_unique<DisplayProbe>();
   if (!probe->Usable(ApplicationTitleFromPath(ModuleFileName()))) return 1;
   ClassLibrary library;
