@@ -26,10 +26,18 @@ cleanup() {
 trap cleanup EXIT
 
 # Starts Xvfb on a free display (DEPTH bits a pixel, 24 unless set), and a window manager unless
-# NO_WM is set. Either failing to come up ends the script with a failure: nothing after it could
-# be tested.
+# NO_WM is set. A server that dies as it starts (two servers racing for one display number, as
+# when many suites start theirs at once) is started again, up to three times; failing that, the
+# script ends with a failure: nothing after it could be tested.
 start_x() {
+  for _ in 1 2 3; do try_start_x && return; done
+  echo "FAIL: the X server (Xvfb) or the window manager (openbox) did not start:" >&2
+  cat "$SCRATCH/xvfb.log" "$SCRATCH/openbox.log" >&2 2>/dev/null
+  exit 1
+}
+try_start_x() {
   : >"$SCRATCH/display"  # a server started before has left its number here
+  : >"$SCRATCH/openbox.log"
   Xvfb -displayfd 6 -screen 0 "1280x1024x${DEPTH:-24}" -nolisten tcp 6>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 200); do
@@ -37,23 +45,25 @@ start_x() {
     kill -0 "$XVFB_PID" 2>/dev/null || break
     sleep 0.05
   done
-  if [ ! -s "$SCRATCH/display" ]; then
-    echo "FAIL: the X server (Xvfb) did not start:" >&2
-    cat "$SCRATCH/xvfb.log" >&2
-    exit 1
-  fi
+  [ -s "$SCRATCH/display" ] || { stop_x; return 1; }
   export DISPLAY=":$(cat "$SCRATCH/display")"
+  xprop -root >/dev/null 2>&1 || { stop_x; return 1; }
   [ -n "${NO_WM:-}" ] && return
   openbox --sm-disable >"$SCRATCH/openbox.log" 2>&1 &
   local wm=$!
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
     kill -0 "$wm" 2>/dev/null || break
     sleep 0.05
   done
-  echo "FAIL: the window manager (openbox) did not start:" >&2
-  cat "$SCRATCH/openbox.log" >&2
-  exit 1
+  kill "$wm" 2>/dev/null
+  stop_x
+  return 1
+}
+stop_x() {
+  kill "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=
 }
 
 # Runs a command until it succeeds, for up to 10 seconds; returns its last status.
