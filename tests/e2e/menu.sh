@@ -95,28 +95,23 @@ wait_exit "$PID"
 check_eq "close box ends the menu" 0 "$STATUS"
 check_eq "close box starts nothing" 1 "$(wc -l <"$RECORD")"
 
-# With no "quillet.exe" in reach the shell names it in a message box; the menu closes anyway.
-new_menu
-rm "$WORK/quillet"
-click "$WID" ${centre[Image2]}
-box=$(window_titled quillet.exe)
-check "the shell's message box names quillet.exe" test -n "$box"
-[ -n "$box" ] && xprobe close "$box"
-wait_exit "$PID"
-check_eq "the menu closes all the same" 0 "$STATUS"
-check_eq "nothing was started" "" "$(recorded)"
-
-# A "quillet" copied without its execute bit is still the program: the shell names it in a
-# message box rather than handing it to the desktop's opener as a document.
-new_menu
-chmod -x "$WORK/quillet"
-click "$WID" ${centre[Image2]}
-box=$(window_titled quillet.exe)
-check "the shell's message box names quillet.exe that may not be executed" test -n "$box"
-[ -n "$box" ] && xprobe close "$box"
-wait_exit "$PID"
-check_eq "the menu closes all the same" 0 "$STATUS"
-check_eq "nothing was opened in its place" "" "$(recorded)"
+# A "quillet.exe" that cannot be started: the shell names it in a message box, nothing is opened
+# in its place, and the menu closes all the same.
+quillet_cannot_start() {  # quillet_cannot_start WHAT COMMAND... (the command spoils the copy)
+  local what=$1; shift
+  new_menu
+  "$@"
+  click "$WID" ${centre[Image2]}
+  box=$(window_titled quillet.exe)
+  check "$what: the shell's message box names quillet.exe" test -n "$box"
+  [ -n "$box" ] && xprobe close "$box"
+  wait_exit "$PID"
+  check_eq "$what: the menu closes all the same" 0 "$STATUS"
+  check_eq "$what: nothing was started or opened" "" "$(recorded)"
+}
+quillet_cannot_start "no quillet in reach" rm "$WORK/quillet"
+# Copied without its execute bit it is still the program, not a document for the opener.
+quillet_cannot_start "quillet without its execute bit" chmod -x "$WORK/quillet"
 
 # Twenty starts of programs that keep running: the menu waits for them all with one thread.
 new_menu
