@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ApplicationTitle.h"
 #include "ErrorText.h"
@@ -145,9 +145,8 @@ const char* const kToolkitScaleVariables[] = {
 ClassLibrary::ClassLibrary() {
   // The toolkit reads these only while it starts.
   ScopedVariable noScaling("QT_ENABLE_HIGHDPI_SCALING", "0");
-  std::vector<std::unique_ptr<ScopedVariable>> setAside;
-  for (const char* name : kToolkitScaleVariables)
-    setAside.push_back(std::make_unique<ScopedVariable>(name, nullptr));
+  std::deque<ScopedVariable> setAside;  // a deque keeps its elements in place as it grows
+  for (const char* name : kToolkitScaleVariables) setAside.emplace_back(name, nullptr);
   ScopedVariable platform("QT_QPA_PLATFORM", UsesX11() ? "xcb" : std::getenv("QT_QPA_PLATFORM"));
   int showCommand = ReadShowCommand();
   Application = new TApplication();

@@ -135,10 +135,6 @@ int ExtraStrokes(const TrueTypeFont& bold, const TrueTypeFont& regular, int em) 
   return std::max(1, static_cast<int>((2 * gain * em + units) / (2 * units)));
 }
 
-}  // namespace
-
-namespace {
-
 // The faces hold the toolkit's font data, so the cache lives on the heap and is released with
 // the toolkit: static destruction can run after the toolkit's own data is gone (the toolkit calls
 // exit() when the display is lost).
