@@ -1,7 +1,7 @@
 #include "MemoText.h"
 
 #include "AnsiCodePage.h"
-#include "TextFile.h"
+#include "LineBreaks.h"
 
 namespace {
 

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "DetachedProcess.h"
-#include "LocaleText.h"
 #include "MessageBox.h"
 #include "ProgramLocator.h"
 #include "ProgramPaths.h"
+#include "ShowCommand.h"
+#include "SystemErrorDescription.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ HINSTANCE Fail(HWND owner, const std::string& file, HINSTANCE code, const std::s
   else if (code == SE_ERR_NOASSOC)
     text = "No program is set up to open \"" + file + "\".";
   else
-    text = "Cannot start \"" + file + "\": " + LocaleTextToUtf8(why) + ".";
+    text = "Cannot start \"" + file + "\": " + why + ".";
   MessageBoxA(owner, text.c_str(), file.c_str(), MB_OK | MB_ICONERROR);
   return code;
 }
@@ -59,11 +60,11 @@ HINSTANCE ResultOfStart(HWND owner, const std::string& file, const std::string& 
       return Fail(owner, file, SE_ERR_FNF, "");
     case EACCES:
     case EPERM:
-      return Fail(owner, file, SE_ERR_ACCESSDENIED, std::strerror(error));
+      return Fail(owner, file, SE_ERR_ACCESSDENIED, SystemErrorDescription(error));
     case ENOMEM:
-      return Fail(owner, file, SE_ERR_OOM, std::strerror(error));
+      return Fail(owner, file, SE_ERR_OOM, SystemErrorDescription(error));
     default:
-      return Fail(owner, file, ERROR_BAD_FORMAT, std::strerror(error));
+      return Fail(owner, file, ERROR_BAD_FORMAT, SystemErrorDescription(error));
   }
 }
 

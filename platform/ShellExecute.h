@@ -10,9 +10,6 @@ constexpr HINSTANCE SE_ERR_OOM = 8;
 constexpr HINSTANCE ERROR_BAD_FORMAT = 11;
 constexpr HINSTANCE SE_ERR_NOASSOC = 31;
 
-// The environment variable that carries the show command to a program we start.
-constexpr const char* kShowCommandVariable = "SHOW_COMMAND";
-
 // `operation` null (or "open") takes the file's default action: a program is started with
 // `parameters` as its one argument, a folder or document is handed to the desktop's opener.
 // A file named with ".exe", or found by dropping it, is a program even without its execute bit,

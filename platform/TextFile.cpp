@@ -4,15 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 
 #include "Exceptions.h"
-#include "LocaleText.h"
-#include "ProgramPaths.h"
+#include "ExpandFileName.h"
+#include "LineBreaks.h"
 #include "ReadOnlySharing.h"
+#include "SystemErrorDescription.h"
 
 namespace {
 
@@ -84,94 +84,7 @@ std::string ReadText(int fd, std::size_t expected, std::size_t capacity, const s
   }
 }
 
-const char* FindByte(const char* from, const char* end, char byte) {
-  const void* found = std::memchr(from, byte, static_cast<std::size_t>(end - from));
-  return found ? static_cast<const char*>(found) : end;
-}
-
-// Walks `bytes` as runs of text between line breaks: sink.Text(start, length) for each run,
-// sink.Break() for each break, whichever of CR, LF or CR LF it is. memchr does the scanning, so
-// long lines cost little.
-template <typename Sink>
-void WalkLines(std::string_view bytes, Sink& sink) {
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
-  const char* cr = FindByte(p, end, '\r');
-  const char* lf = FindByte(p, end, '\n');
-  for (;;) {
-    const char* lineEnd = std::min(cr, lf);
-    sink.Text(p, static_cast<std::size_t>(lineEnd - p));
-    if (lineEnd == end) return;
-    sink.Break();
-    p = lineEnd + 1;
-    if (lineEnd == cr) {
-      if (p != end && *p == '\n') lf = FindByte(++p, end, '\n');
-      cr = FindByte(p, end, '\r');
-    } else {
-      lf = FindByte(p, end, '\n');
-    }
-  }
-}
-
-struct LengthCounter {
-  std::size_t length = 0;
-  void Text(const char*, std::size_t n) { length += n; }
-  void Break() { length += 2; }
-};
-
-// The length of `bytes` with every line break made CR LF.
-std::size_t NormalizedLength(std::string_view bytes) {
-  LengthCounter counter;
-  WalkLines(bytes, counter);
-  return counter.length;
-}
-
-struct Writer {
-  char* out;
-  void Text(const char* from, std::size_t n) {
-    if (n == 0) return;
-    std::memcpy(out, from, n);
-    out += n;
-  }
-  void Break() {
-    *out++ = '\r';
-    *out++ = '\n';
-  }
-};
-
-// `bytes` with every line break made CR LF, `length` long.
-std::string Normalized(std::string_view bytes, std::size_t length) {
-  std::string result(length, '\0');
-  Writer writer{result.data()};
-  WalkLines(bytes, writer);
-  return result;
-}
-
 }  // namespace
-
-std::string ExpandFileName(const std::string& name) {
-  if (name.empty() || name.front() == '/') return name;
-  std::string directory = CurrentDirectory();
-  if (directory.empty()) return name;  // no working directory to name: the name alone
-  if (directory.back() != '/') directory += '/';
-  return directory + name;
-}
-
-std::string TrimDescriptionEnd(std::string_view text) {
-  std::size_t length = text.size();
-  while (length > 0) {
-    unsigned char c = static_cast<unsigned char>(text[length - 1]);
-    if (c > ' ' && c != '.' && c != 0x7F) break;
-    --length;
-  }
-  return std::string(text.substr(0, length));
-}
-
-std::string SystemErrorDescription(int error) {
-  char buffer[256];
-  // In the locale's character set, which need not be UTF-8.
-  return TrimDescriptionEnd(LocaleTextToUtf8(strerror_r(error, buffer, sizeof buffer)));
-}
 
 std::string LoadTextFile(const std::string& name, std::size_t capacity) {
   // O_NONBLOCK so that a FIFO without a writer is refused instead of waited for.
@@ -192,12 +105,8 @@ std::string LoadTextFile(const std::string& name, std::size_t capacity) {
     bytes = ReadText(file.Get(), static_cast<std::size_t>(info.st_size), capacity, name);
   }  // the lease is given back as soon as the text is read; the read lock goes with the file
   // Same length means no lone break: the bytes are the text, no copy needed.
-  std::size_t length = NormalizedLength(bytes);
+  std::size_t length = CrLfLength(bytes);
   if (length == bytes.size()) return bytes;
   if (length > capacity) throw EInvalidOperation(kCapacityExceeded);
-  return Normalized(bytes, length);
-}
-
-std::string NormalizeLineBreaks(std::string_view bytes) {
-  return Normalized(bytes, NormalizedLength(bytes));
+  return NormalizeLineBreaks(bytes, length);
 }

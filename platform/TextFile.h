@@ -3,18 +3,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
-
-// The name expanded against the working directory; a name starting with '/' stays as it is.
-// Symbolic links, "." and ".." are kept as they stand.
-std::string ExpandFileName(const std::string& name);
-
-// The system's description of an error number in UTF-8, without blanks, control characters and
-// periods at its end.
-std::string SystemErrorDescription(int error);
-
-// `text` without the blanks, control characters and periods at its end.
-std::string TrimDescriptionEnd(std::string_view text);
 
 // Opens `name` for reading only (never creates it), shares it for reading only, reads its text
 // (up to its first NUL byte, if any, and no further) and closes it; returns that text with every
@@ -23,6 +11,3 @@ std::string TrimDescriptionEnd(std::string_view text);
 // another program as far as ReadOnlySharing sees it), and EInvalidOperation("Text exceeds memo
 // capacity") for a text larger than `capacity` bytes.
 std::string LoadTextFile(const std::string& name, std::size_t capacity);
-
-// Every lone CR and every lone LF made CR LF; CR LF stays, LF CR is two breaks.
-std::string NormalizeLineBreaks(std::string_view bytes);

@@ -1,7 +1,7 @@
 // The form tests share one class library, as a program has one.
 #include <gtest/gtest.h>
 
-#include "Program.h"
+#include "ClassLibrary.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

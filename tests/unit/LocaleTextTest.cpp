@@ -15,8 +15,9 @@
 #include "LocaleText.h"
 #include "MessageBox.h"
 #include "ShellExecute.h"
-#include "TempFolder.h"
+#include "SystemErrorDescription.h"
 #include "TextFile.h"
+#include "TempFolder.h"
 
 extern char** environ;
 

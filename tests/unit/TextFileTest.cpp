@@ -15,27 +15,16 @@
 #include <random>
 
 #include "Exceptions.h"
+#include "LineBreaks.h"
 #include "MemoText.h"
 #include "ReadOnlySharing.h"
 #include "TempFolder.h"
 #include "TextFile.h"
+#include "WorkingDirectory.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-// Runs a test inside a folder and goes back afterwards: the loader resolves bare names there.
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const std::string& path) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(path);
-  }
-  ~WorkingDirectory() { std::filesystem::current_path(previous_); }
-  static std::string Current() { return std::filesystem::current_path().string(); }
-
- private:
-  std::filesystem::path previous_;
-};
 
 // What a load ends in: its text, or the class and message of what it raised.
 struct Outcome {
@@ -496,50 +485,4 @@ TEST(TextFile, EveryLoadClosesItsFile) {
   }
   Holder writer(t.File("2.txt"), kWriteLockHold);
   EXPECT_TRUE(writer.Holding()) << "the loader's read lock outlived the load";
-}
-
-TEST(TextFile, NamesAreExpandedAgainstTheWorkingDirectory) {
-  TempFolder t;
-  WorkingDirectory here(t.Path());
-  const std::string cwd = WorkingDirectory::Current();
-  const struct {
-    const char* name;
-    std::string expanded;
-  } cases[] = {
-      {"2.txt", cwd + "/2.txt"},
-      {"sub/../2.txt", cwd + "/sub/../2.txt"},
-      {"./2.txt", cwd + "/./2.txt"},
-      {"/etc/2.txt", "/etc/2.txt"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ExpandFileName(c.name), c.expanded) << c.name;
-
-  WorkingDirectory root("/");
-  EXPECT_EQ(ExpandFileName("2.txt"), "/2.txt");
-}
-
-TEST(TextFile, ErrorDescriptionsEndWithoutBlanksOrPeriods) {
-  const struct {
-    std::string text, trimmed;
-  } cases[] = {
-      {"Access is denied.\r\n", "Access is denied"},
-      {"Done . . .  ", "Done"},
-      {"tab\t\x7F\x01.", "tab"},
-      {"ends\0"s, "ends"},
-      {"keeps. inner. periods", "keeps. inner. periods"},
-      {"\xCE\xF2\xEA\xE0\xE7\xE0\xED\xEE.", "\xCE\xF2\xEA\xE0\xE7\xE0\xED\xEE"},  // ANSI letters
-      {"... \n", ""},
-      {"", ""},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(TrimDescriptionEnd(c.text), c.trimmed) << testing::PrintToString(c.text);
-
-  EXPECT_EQ(SystemErrorDescription(ENOENT), "No such file or directory");
-  EXPECT_EQ(SystemErrorDescription(EACCES), "Permission denied");
-  for (int error = 0; error < 140; ++error) {
-    std::string description = SystemErrorDescription(error);
-    ASSERT_FALSE(description.empty()) << error;
-    EXPECT_EQ(description, TrimDescriptionEnd(description)) << error;
-    EXPECT_EQ(std::string(std::strerror(error)).rfind(description, 0), 0u) << error;
-  }
 }
