@@ -1,9 +1,13 @@
 #include "ErrorText.h"
 
+#include <cxxabi.h>
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <new>
+#include <typeinfo>
 
 #include "ProgramPaths.h"
 
@@ -11,6 +15,21 @@ std::string ExceptionMessage(const std::exception& e) {
   if (auto* own = dynamic_cast<const Exception*>(&e)) return own->Message;
   if (dynamic_cast<const std::bad_alloc*>(&e)) return "Out of memory";
   return e.what();
+}
+
+std::string CurrentExceptionMessage() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return ExceptionMessage(e);
+  } catch (...) {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type) return "Unknown exception";
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+    return std::string("Unknown exception of type ") + (name ? name.get() : type->name());
+  }
 }
 
 const char* ExceptionClassName(const std::exception& e) {

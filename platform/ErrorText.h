@@ -9,6 +9,9 @@
 // What the boxes say of an exception: the class library's own message; for an allocation
 // failure "Out of memory", whatever the runtime calls it; otherwise the exception's text.
 std::string ExceptionMessage(const std::exception& e);
+// The same for the exception being handled (called inside a catch block), whatever was thrown:
+// a value that is not an exception is named by its type.
+std::string CurrentExceptionMessage();
 // The class name the system-level box gives it: "EOutOfMemory" for an allocation failure,
 // "Exception" for another exception that is not the class library's.
 const char* ExceptionClassName(const std::exception& e);

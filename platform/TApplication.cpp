@@ -1,14 +1,13 @@
 #include "TApplication.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include "ApplicationTitle.h"
 #include "ErrorText.h"
-#include "Exceptions.h"
 #include "MessageBox.h"
 #include "ProgramPaths.h"
+#include "toolkit/EventGuard.h"
 #include "toolkit/X11Window.h"
 
 TApplication* Application = nullptr;
@@ -20,6 +19,12 @@ TApplication::TApplication() : TComponent(nullptr) {
 TApplication::~TApplication() {
   // The windows go, the last created first, before the toolkit does.
   FreeComponents();
+}
+
+void TApplication::FormCreated(TForm* form) {
+  form->ReadLayout();
+  if (form->OnCreate) GuardEvent([form] { form->OnCreate(form); });
+  if (!mainForm_) mainForm_ = form;
 }
 
 void TApplication::Run() {
@@ -44,25 +49,6 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   terminated_ = true;
   QCoreApplication::exit(0);
-}
-
-bool TApplication::HandleMessage(const std::function<void()>& handling, bool later) {
-  std::string message;
-  try {
-    handling();
-    return true;
-  } catch (const std::exception& e) {
-    message = ExceptionMessage(e);
-  }
-  if (later)
-    QTimer::singleShot(0, [message] { Application->ShowException(message); });
-  else
-    ShowException(message);
-  return false;
-}
-
-void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
-  HandleMessage([&] { handler(sender); });
 }
 
 void TApplication::ShowException(const std::string& message) {

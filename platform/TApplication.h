@@ -1,8 +1,6 @@
 // The application object: title, icon, show command, the message loop and the error box.
 #pragma once
 
-#include <exception>
-#include <functional>
 #include <string>
 
 #include "Classes.h"
@@ -26,9 +24,7 @@ class TApplication : public TComponent {
   void CreateForm(T*& reference) {
     T* form = new T(this);
     reference = form;
-    form->ReadLayout();
-    if (form->OnCreate) Dispatch(form->OnCreate, form);
-    if (!mainForm_) mainForm_ = form;
+    FormCreated(form);
   }
   TForm* MainForm() const { return mainForm_; }
 
@@ -37,16 +33,12 @@ class TApplication : public TComponent {
   void Terminate();
   bool Terminated() const { return terminated_; }
 
-  // The one dispatch point of the message loop: runs the handling of a message (a handler, a
-  // key, the mouse, a paint, a resize, a timer); an exception that escapes it is shown in the
-  // error box, and the program goes on. Returns false when the handling raised. `later`: the box
-  // waits until the loop is back, for handling that must not open a window meanwhile (a paint).
-  bool HandleMessage(const std::function<void()>& handling, bool later = false);
-  // Calls a handler through HandleMessage.
-  void Dispatch(const TNotifyEvent& handler, TObject* sender);
+  // The error box for an exception that escaped the handling of an event.
   void ShowException(const std::string& message);
 
  private:
+  // Reads the new window's layout and runs its creation handler.
+  void FormCreated(TForm* form);
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
 };

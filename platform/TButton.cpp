@@ -1,22 +1,20 @@
 #include "TButton.h"
 
-#include "TApplication.h"
 #include "toolkit/ButtonWidget.h"
 #include "toolkit/ToolkitFont.h"
 
 QWidget* TButton::CreateWidget(QWidget* parent) {
-  auto* button = new ButtonWidget(parent, font_);
+  auto* button = new ButtonWidget(parent, font_, [this] { Click(); });
   button->setFocusPolicy(Qt::StrongFocus);
   button->setText(QString::fromStdString(caption_));
   // The caption keeps the face, size and weight of the layout's font, but the button's own
   // colours: text in the button-text colour on the button face.
   button->setFont(ToolkitFont(font_));
-  QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
   return button;
 }
 
 void TButton::Click() {
-  if (OnClick) Application->Dispatch(OnClick, this);
+  if (OnClick) OnClick(this);
 }
 
 void TButton::SetCaption(const std::string& caption) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <exception>
 
 #include "ControlFactory.h"
 #include "Exceptions.h"
@@ -293,12 +294,15 @@ void TForm::MouseUp(int button, int x, int y) {
   bool click = clickPending_ && control->BoundsRect().Contains(x, y);
   captured_ = nullptr;
   clickPending_ = false;
-  if (click && control->OnClick) Application->Dispatch(control->OnClick, control);
+  if (click && control->OnClick) control->OnClick(control);
 }
 
 void TForm::PaintControls(QPainter& painter, const TRect& area) {
   painter.fillRect(area.Left, area.Top, area.Width(), area.Height(),
                    QColor::fromRgb(ColorToRGB(Color)));
+  // A control that fails to paint leaves its box as it was; the others are painted all the same,
+  // and the first failure goes on to the paint's guard.
+  std::exception_ptr failure;
   for (TControl* c : controls_) {
     if (!c->IsGraphic() || !c->Visible()) continue;
     TRect b = c->BoundsRect();
@@ -307,7 +311,12 @@ void TForm::PaintControls(QPainter& painter, const TRect& area) {
       continue;
     painter.save();
     painter.setClipRect(b.Left, b.Top, b.Width(), b.Height(), Qt::IntersectClip);
-    c->Paint(painter);
+    try {
+      c->Paint(painter);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
     painter.restore();
   }
+  if (failure) std::rethrow_exception(failure);
 }

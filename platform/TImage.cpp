@@ -2,12 +2,9 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 
-#include "Exceptions.h"
 #include "ProportionalFit.h"
 #include "Resources.h"
-#include "TApplication.h"
 #include "WorkerThread.h"
 
 TImage::~TImage() {
@@ -17,7 +14,6 @@ TImage::~TImage() {
 void TImage::LoadPicture(const std::string& resourceName) {
   if (decoding_.valid()) decoding_.wait();
   decoding_ = {};
-  failed_ = false;
   ResourceData data = FindResourceData(resourceName);
   auto picture = std::make_unique<TJPEGImage>();
   picture->LoadFromMemory(data.data, data.size, resourceName);
@@ -74,17 +70,8 @@ const TBitmap& TImage::Drawn() {
 }
 
 void TImage::Paint(QPainter& painter) {
-  if (failed_) return;
-  const TBitmap* drawn = nullptr;
-  try {
-    drawn = &Drawn();
-  } catch (const Exception& e) {
-    // Nothing may escape a paint: the box stays empty and the error box tells why, once.
-    failed_ = true;
-    QTimer::singleShot(0, [message = e.Message] { Application->ShowException(message); });
-    return;
-  }
-  const TBitmap& bitmap = *drawn;
+  // A picture that cannot be decoded raises here, at each paint, and its box stays empty.
+  const TBitmap& bitmap = Drawn();
   if (bitmap.Empty()) return;
   // Only the drawn rectangle is painted; the rest of the box shows what lies beneath.
   QImage image(reinterpret_cast<const uchar*>(bitmap.pixels.get()), bitmap.width, bitmap.height,

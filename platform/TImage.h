@@ -34,5 +34,4 @@ class TImage : public TGraphicControl {
   TBitmap drawn_;  // the picture at its drawn size
   std::future<TBitmap> decoding_;
   TSize decodingSize_;
-  bool failed_ = false;
 };

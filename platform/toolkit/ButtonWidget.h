@@ -4,12 +4,17 @@
 #pragma once
 
 #include <QPushButton>
+#include <functional>
 
 #include "Controls.h"
 
+class QStyleOptionButton;
+class QStylePainter;
+
 class ButtonWidget : public QPushButton {
  public:
-  ButtonWidget(QWidget* parent, const TFont& font);
+  // `click` runs, through the event guard, at every press: by the mouse, Space or Enter.
+  ButtonWidget(QWidget* parent, const TFont& font, std::function<void()> click);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -18,5 +23,8 @@ class ButtonWidget : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void PaintCaption(QStylePainter& painter, const QStyleOptionButton& option,
+                    const QString& caption);
   TFont font_;
+  std::function<void()> click_;
 };

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "TForm.h"
-#include "toolkit/EventDispatch.h"
+#include "toolkit/EventGuard.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ FormWindow::FormWindow(TForm* form) : form_(form) {
 }
 
 void FormWindow::paintEvent(QPaintEvent* event) {
-  HandlePaint(this, [&] {
+  GuardPaint(this, [&] {
     QPainter painter(this);
     QRect r = event->rect();
     form_->PaintControls(painter, {r.left(), r.top(), r.right() + 1, r.bottom() + 1});
@@ -38,21 +38,21 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-  HandleEvent([&] {
+  GuardEvent([&] {
     QPoint p = event->position().toPoint();
     form_->MouseDown(ButtonNumber(event->button()), p.x(), p.y(), false);
   });
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-  HandleEvent([&] {
+  GuardEvent([&] {
     QPoint p = event->position().toPoint();
     form_->MouseDown(ButtonNumber(event->button()), p.x(), p.y(), true);
   });
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-  HandleEvent([&] {
+  GuardEvent([&] {
     QPoint p = event->position().toPoint();
     form_->MouseUp(ButtonNumber(event->button()), p.x(), p.y());
     UpdateCursor(p.x(), p.y());
@@ -61,7 +61,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::NoButton) return;  // the cursor stays while a button is held
-  HandleEvent([&] {
+  GuardEvent([&] {
     QPoint p = event->position().toPoint();
     UpdateCursor(p.x(), p.y());
   });
@@ -80,5 +80,5 @@ void FormWindow::UpdateCursor(int x, int y) {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The window system's close request: the form decides; the toolkit neither hides nor frees.
   event->ignore();
-  HandleEvent([&] { form_->CloseRequested(); });
+  GuardEvent([&] { form_->CloseRequested(); });
 }

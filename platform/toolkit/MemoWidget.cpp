@@ -12,7 +12,7 @@
 
 #include "AnsiCodePage.h"
 #include "TextFace.h"
-#include "toolkit/EventDispatch.h"
+#include "toolkit/EventGuard.h"
 
 namespace {
 
@@ -190,14 +190,14 @@ void MemoWidget::RestartBlink() {
 }
 
 // ---- Events ----
-// Each handler runs its body through the one dispatch point: an exception shows the error box,
+// Each handler runs its body through the event guard: an exception shows the error box,
 // and the box goes on as the failed step left it, which is as it was.
 
 bool MemoWidget::event(QEvent* event) {
   // The keys the box uses itself are not shortcuts of the window.
   bool own = false;
   if (event->type() == QEvent::ShortcutOverride) {
-    HandleEvent([&] {
+    GuardEvent([&] {
       auto* key = static_cast<QKeyEvent*>(event);
       const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
                           !key->text().isEmpty() && key->text().front().isPrint();
@@ -214,7 +214,7 @@ bool MemoWidget::event(QEvent* event) {
 
 void MemoWidget::keyPressEvent(QKeyEvent* event) {
   event->accept();
-  HandleEvent([&] {
+  GuardEvent([&] {
     if (HandleCommandKey(event) || HandleMovementKey(event)) return;
     const bool command =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -226,7 +226,7 @@ void MemoWidget::keyPressEvent(QKeyEvent* event) {
 
 void MemoWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
-  HandleEvent([&] {
+  GuardEvent([&] {
     bool atLineEnd = false;
     const std::size_t pos = PositionAt(event->position().toPoint(), &atLineEnd);
     text_.MoveCaret(pos, event->modifiers() & Qt::ShiftModifier, atLineEnd);
@@ -237,7 +237,7 @@ void MemoWidget::mousePressEvent(QMouseEvent* event) {
 
 void MemoWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
-  HandleEvent([&] {
+  GuardEvent([&] {
     QPoint point = event->position().toPoint();
     // Dragging past the top or the bottom scrolls a line at a time.
     if (point.y() < 0)
@@ -258,7 +258,7 @@ void MemoWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void MemoWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
-  HandleEvent([&] {
+  GuardEvent([&] {
     bool atLineEnd = false;
     text_.SelectWordAt(PositionAt(event->position().toPoint(), &atLineEnd));
     CaretMoved();
@@ -268,7 +268,7 @@ void MemoWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void MemoWidget::wheelEvent(QWheelEvent* event) {
   event->accept();
-  HandleEvent([&] {
+  GuardEvent([&] {
     wheelRemainder_ += event->angleDelta().y();
     const int notches = wheelRemainder_ / kWheelNotch;
     wheelRemainder_ -= notches * kWheelNotch;
@@ -280,7 +280,7 @@ void MemoWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void MemoWidget::focusInEvent(QFocusEvent* event) {
-  HandleEvent([&] {
+  GuardEvent([&] {
     QAbstractScrollArea::focusInEvent(event);
     RestartBlink();
     viewport()->update();  // the selection shows only while focused
@@ -288,7 +288,7 @@ void MemoWidget::focusInEvent(QFocusEvent* event) {
 }
 
 void MemoWidget::focusOutEvent(QFocusEvent* event) {
-  HandleEvent([&] {
+  GuardEvent([&] {
     QAbstractScrollArea::focusOutEvent(event);
     blink_.stop();
     dragging_ = false;
@@ -298,14 +298,14 @@ void MemoWidget::focusOutEvent(QFocusEvent* event) {
 
 void MemoWidget::timerEvent(QTimerEvent* event) {
   if (event->timerId() != blink_.timerId()) return QAbstractScrollArea::timerEvent(event);
-  HandleEvent([&] {
+  GuardEvent([&] {
     caretShown_ = !caretShown_;
     viewport()->update(CaretRect());
   });
 }
 
 void MemoWidget::resizeEvent(QResizeEvent* event) {
-  HandleEvent([&] {
+  GuardEvent([&] {
     QAbstractScrollArea::resizeEvent(event);
     const std::size_t topText = text_.LineStarts()[static_cast<std::size_t>(FirstVisibleLine())];
     const bool wrapped = text_.Wrap(WrapWidth());
@@ -322,7 +322,7 @@ void MemoWidget::scrollContentsBy(int, int) {
 // ---- Painting ----
 
 void MemoWidget::paintEvent(QPaintEvent* event) {
-  HandlePaint(viewport(), [&] { Paint(event->rect()); });
+  GuardPaint(viewport(), [&] { Paint(event->rect()); });
 }
 
 void MemoWidget::Paint(const QRect& area) {

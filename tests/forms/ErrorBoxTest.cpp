@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Exceptions.h"
 #include "MessageBox.h"
 #include "TApplication.h"
-#include "toolkit/EventDispatch.h"
+#include "TButton.h"
+#include "toolkit/ButtonWidget.h"
+#include "toolkit/EventGuard.h"
 
 // An exception that escapes a handler is shown, with the period rule, titled with the
 // application title, and the program goes on.
@@ -19,13 +24,11 @@ TEST(ErrorBox, HandlerExceptionsAreShownAndThenForgotten) {
     boxes.push_back(caption + "|" + text + ((type & MB_ICONERROR) ? "|error" : ""));
     return IDOK;
   });
-  Application->Dispatch([](TObject*) { throw EFOpenError("Cannot open file \"/a/2.txt\". Gone"); },
-                        nullptr);
-  Application->Dispatch([](TObject*) { throw EInvalidOperation("Text exceeds memo capacity"); },
-                        nullptr);
-  Application->Dispatch([](TObject*) { throw std::runtime_error("Out of memory."); }, nullptr);
+  GuardEvent([] { throw EFOpenError("Cannot open file \"/a/2.txt\". Gone"); });
+  GuardEvent([] { throw EInvalidOperation("Text exceeds memo capacity"); });
+  GuardEvent([] { throw std::runtime_error("Out of memory."); });
   int ran = 0;
-  Application->Dispatch([&](TObject*) { ++ran; }, nullptr);
+  GuardEvent([&] { ++ran; });
   SetMessageBoxHook(nullptr);
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(boxes, (std::vector<std::string>{
@@ -57,7 +60,7 @@ class FailingPaint : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     painting = true;
-    HandlePaint(this, [this] {
+    GuardPaint(this, [this] {
       if (fail) throw EInvalidGraphic("Bitmap image is not valid");
       ++painted;
     });
@@ -70,10 +73,10 @@ class FailingPaint : public QWidget {
 // Whatever the handling throws, the box tells it in the class library's words.
 TEST(ErrorBox, AllocationFailureReadsOutOfMemory) {
   RecordBoxes();
-  Application->Dispatch([](TObject*) { throw std::bad_alloc(); }, nullptr);
-  const bool handled = Application->HandleMessage([] { throw std::bad_array_new_length(); });
+  GuardEvent([] { throw std::bad_alloc(); });
+  const bool handled = GuardEvent([] { throw std::bad_array_new_length(); });
   bool ran = false;
-  EXPECT_TRUE(Application->HandleMessage([&] { ran = true; }));
+  EXPECT_TRUE(GuardEvent([&] { ran = true; }));
   SetMessageBoxHook(nullptr);
   EXPECT_FALSE(handled);
   EXPECT_TRUE(ran);
@@ -102,4 +105,108 @@ TEST(ErrorBox, FailingPaintIsReportedAfterThePaintAndOnce) {
   QCoreApplication::processEvents();
   SetMessageBoxHook(nullptr);
   EXPECT_EQ(boxes.size(), 2u);
+}
+
+namespace {
+
+// A window with a clickable area and a button whose handlers note how many guards they run in,
+// and raise what they are told to.
+class TClickForm : public TForm {
+ public:
+  TClickForm() : TForm(Application, "clicks.layout") {
+    Publish("Button", Button);
+    Publish("AreaClick", &TClickForm::Clicked);
+    Publish("ButtonClick", &TClickForm::Clicked);
+  }
+  const char* ClassName() const override { return "TClickForm"; }
+  void Clicked(TObject*) {
+    guards.push_back(GuardedHandlings());
+    if (raise) raise();
+  }
+  TButton* Button = nullptr;
+  std::vector<int> guards;
+  std::function<void()> raise;
+};
+
+const char* const kClickLayout =
+    "object Clicks TClickForm\n"
+    "  ClientWidth 200\n"
+    "  ClientHeight 100\n"
+    "end\n"
+    "object Area TBevel\n"
+    "  Width 100\n"
+    "  Height 100\n"
+    "  OnClick AreaClick\n"
+    "end\n"
+    "object Button TButton\n"
+    "  Left 120\n"
+    "  Top 30\n"
+    "  Width 60\n"
+    "  Height 25\n"
+    "  OnClick ButtonClick\n"
+    "end\n";
+
+class Clicks : public testing::Test {
+ protected:
+  void SetUp() override {
+    RecordBoxes();
+    form = new TClickForm;
+    form->ReadLayout(kClickLayout);
+    form->Show();
+    QApplication::setActiveWindow(form->Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
+  }
+  void TearDown() override {
+    SetMessageBoxHook(nullptr);
+    delete form;
+  }
+  // Clicks the area, then the button by the mouse, by Enter and by Space.
+  void ClickEachWay() {
+    QTest::mouseClick(form->Window(), Qt::LeftButton, {}, {50, 50});
+    QWidget* button = form->Button->Widget();
+    QTest::mouseClick(button, Qt::LeftButton, {}, {30, 12});
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Space);
+  }
+  TClickForm* form = nullptr;
+};
+
+}  // namespace
+
+// Every way of clicking runs the handler once, inside one guard, not a guard within a guard.
+TEST_F(Clicks, EachRunsItsHandlerOnceThroughOneGuard) {
+  ClickEachWay();
+  EXPECT_EQ(form->guards, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A handler may throw what is no exception at all: the box names it, and the window goes on.
+TEST_F(Clicks, AnythingThrownIsShownAndTheProgramGoesOn) {
+  form->raise = [] { throw 42; };
+  ClickEachWay();
+  form->raise = nullptr;
+  ClickEachWay();
+  EXPECT_EQ(form->guards.size(), 8u);
+  EXPECT_EQ(boxes, std::vector<std::string>(4, "Unknown exception of type int."));
+}
+
+// A button whose caption cannot be drawn: its face is drawn, and the error box comes once, after
+// the paint, however often the button is painted again.
+TEST(ErrorBox, FailingButtonCaptionIsReportedAfterThePaintAndOnce) {
+  RecordBoxes();
+  TFont missing;
+  missing.Name = "No Such Face";
+  ButtonWidget button(nullptr, missing, [] {});
+  button.resize(80, 25);
+  button.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+  for (int i = 0; i < 3; ++i) {
+    painting = true;
+    button.repaint();
+    painting = false;
+    QCoreApplication::processEvents();
+  }
+  SetMessageBoxHook(nullptr);
+  EXPECT_EQ(boxes, std::vector<std::string>{"Font \"No Such Face\" is not available."});
 }

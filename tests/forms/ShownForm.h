@@ -9,12 +9,13 @@
 #include <QWidget>
 
 #include "TApplication.h"
+#include "toolkit/EventGuard.h"
 
 template <class Form>
 Form* CreateShownForm() {
   auto* form = new Form(Application);
   form->ReadLayout();
-  if (form->OnCreate) Application->Dispatch(form->OnCreate, form);
+  if (form->OnCreate) GuardEvent([form] { form->OnCreate(form); });
   form->Window()->show();
   QApplication::setActiveWindow(form->Window());
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Window()));
