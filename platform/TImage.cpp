@@ -28,11 +28,19 @@ TSize TImage::DrawnSize() const {
   return ProportionalFit(picture_->Width(), picture_->Height(), width_, height_);
 }
 
+TBitmap TImage::DrawnPicture() const {
+  TSize size = DrawnSize();
+  if (!picture_) return {};
+  return picture_->Draw(size.cx, size.cy, HowResampled());
+}
+
 bool TImage::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
   if (p.name == "Picture") {
     LoadPicture(context.String(p));
   } else if (p.name == "Proportional") {
     Proportional = context.Boolean(p);
+  } else if (p.name == "Smoothing") {
+    Smoothing = context.Boolean(p);
   } else {
     return TGraphicControl::SetProperty(p, context);
   }
@@ -49,7 +57,7 @@ void TImage::StartDecoding() {
   if (!picture_ || decoding_.valid() || size.cx <= 0 || size.cy <= 0) return;
   const TJPEGImage* picture = picture_.get();
   auto task = std::make_shared<std::packaged_task<TBitmap()>>(
-      [picture, size] { return picture->Draw(size.cx, size.cy); });
+      [picture, size, how = HowResampled()] { return picture->Draw(size.cx, size.cy, how); });
   std::future<TBitmap> result = task->get_future();
   // Without a thread to be had, the first paint decodes the picture in place.
   if (!StartWorkerThread([task] { (*task)(); })) return;
@@ -63,9 +71,7 @@ const TBitmap& TImage::Drawn() {
     TBitmap decoded = decoding_.get();  // raises what the decoding raised
     if (decodingSize_ == size) drawn_ = std::move(decoded);
   }
-  if (picture_ && (drawn_.width != size.cx || drawn_.height != size.cy)) {
-    drawn_ = picture_->Draw(size.cx, size.cy);
-  }
+  if (picture_ && (drawn_.width != size.cx || drawn_.height != size.cy)) drawn_ = DrawnPicture();
   return drawn_;
 }
 

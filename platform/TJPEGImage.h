@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Bitmap.h"
+#include "Resampling.h"
 
 class TJPEGImage {
  public:
@@ -16,10 +17,10 @@ class TJPEGImage {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // The picture copied to w x h by dropping (or repeating) rows and columns, never averaging
-  // them; at the stored size, the picture itself. Raises EInvalidGraphic when the data turn
-  // out to be damaged.
-  TBitmap Draw(int w, int h) const;
+  // The picture copied to w x h, as the system's stretching copy does it unless asked
+  // otherwise; at the stored size, the picture itself. Raises EInvalidGraphic when the data
+  // turn out to be damaged.
+  TBitmap Draw(int w, int h, Resampling how = Resampling::DropRows) const;
   TBitmap Bitmap() const { return Draw(width_, height_); }
 
  private:

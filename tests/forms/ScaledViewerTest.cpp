@@ -12,6 +12,7 @@
 #include "../unit/TempFolder.h"
 #include "MessageBox.h"
 #include "ShownForm.h"
+#include "SpeedChartReading.h"
 #include "Unit1.h"
 
 namespace {
@@ -48,7 +49,7 @@ class ScaledViewer : public testing::Test {
   int ChartPointsShown() const {
     QImage shot = form->Window()->grab().toImage();
     TSize drawn = form->img2->DrawnSize();
-    TBitmap chart = form->img2->Picture()->Draw(drawn.cx, drawn.cy);
+    TBitmap chart = form->img2->DrawnPicture();
     int shown = 0;
     for (int y = 0; y < drawn.cy; y += 3)
       for (int x = 0; x < drawn.cx; x += 3)
@@ -97,4 +98,17 @@ TEST_F(ScaledViewer, HeightsSetByTheButtonsAreScaledLikeTheLayout) {
   EXPECT_EQ(covered, 0);
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(form->Window()->size(), QSize(1046, 628));
+}
+
+// Shrunk to 0.75 here, the chart as shown still has every gridline, its axis and every bar.
+TEST_F(ScaledViewer, ChartShowsEveryGridlineTheAxisAndEveryBar) {
+  Press(form->btn10);
+  const TSize drawn = form->img2->DrawnSize();
+  ASSERT_EQ(drawn, (TSize{493, 336}));
+  const QImage chart = form->Window()->grab().toImage().copy(form->img2->Left(), form->img2->Top(),
+                                                             drawn.cx, drawn.cy);
+  const speed_chart::Reading seen = speed_chart::Read(chart);
+  EXPECT_EQ(seen.gridlines, speed_chart::kGridLevels);
+  EXPECT_TRUE(seen.axis);
+  EXPECT_EQ(seen.bars, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 }

@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include "Resources.h"
+#include "SpeedChartReading.h"
+#include "TApplication.h"
 #include "TJPEGImage.h"
+#include "Unit1.h"
 
 namespace {
 
@@ -54,29 +57,39 @@ TEST_F(SpeedChart, AxisAndGridlines) {
 
 // Each cylinder's lit middle, halfway up, in its colour.
 TEST_F(SpeedChart, BarsStandAtTheirValuesInTheirColours) {
-  const struct {
-    int value;
-    Rgb colour;
-  } bars[] = {{100, {23, 44, 75}},    {155, {163, 49, 48}},   {165, {125, 157, 56}},
-              {165, {101, 71, 133}},  {165, {44, 144, 170}},  {230, {212, 115, 34}},
-              {230, {60, 122, 195}},  {240, {198, 60, 57}},   {245, {150, 189, 70}},
-              {330, {120, 86, 162}},  {335, {53, 172, 204}},  {370, {249, 139, 41}},
-              {405, {155, 175, 208}}, {530, {209, 153, 152}}, {1025, {187, 205, 155}},
-              {1065, {177, 164, 194}}};
   for (int i = 0; i < 16; ++i) {
+    const speed_chart::Bar& bar = speed_chart::kBars[i];
+    const Rgb colour = {qRed(bar.colour), qGreen(bar.colour), qBlue(bar.colour)};
     int x = static_cast<int>(62 + 35.75 * i + 35.75 / 2 + 7.5);
-    int y = static_cast<int>(352 - 0.15 * (bars[i].value - 100));
+    int y = static_cast<int>(352 - 0.15 * (bar.value - 100));
     Rgb c = At(chart, x, y);
-    EXPECT_NEAR(c.r, bars[i].colour.r, 12) << "bar " << i + 1;
-    EXPECT_NEAR(c.g, bars[i].colour.g, 12) << "bar " << i + 1;
-    EXPECT_NEAR(c.b, bars[i].colour.b, 12) << "bar " << i + 1;
+    EXPECT_NEAR(c.r, colour.r, 12) << "bar " << i + 1;
+    EXPECT_NEAR(c.g, colour.g, 12) << "bar " << i + 1;
+    EXPECT_NEAR(c.b, colour.b, 12) << "bar " << i + 1;
     // Above its top the wall shows again.
-    if (bars[i].value > 100) {
-      int above = static_cast<int>(352 - 0.3 * (bars[i].value - 100)) - 8;
-      EXPECT_FALSE(std::abs(At(chart, x, above).r - bars[i].colour.r) < 12 &&
-                   std::abs(At(chart, x, above).g - bars[i].colour.g) < 12 &&
-                   std::abs(At(chart, x, above).b - bars[i].colour.b) < 12)
+    if (bar.value > 100) {
+      int above = static_cast<int>(352 - 0.3 * (bar.value - 100)) - 8;
+      EXPECT_FALSE(std::abs(At(chart, x, above).r - colour.r) < 12 &&
+                   std::abs(At(chart, x, above).g - colour.g) < 12 &&
+                   std::abs(At(chart, x, above).b - colour.b) < 12)
           << "bar " << i + 1 << " too tall";
     }
   }
+}
+
+// Drawn at 377x257 in the viewer, the chart is shrunk to 0.57: a copy that dropped rows and
+// columns would lose four of the ten one-pixel gridlines and the axis. Every line and bar stays.
+TEST(SpeedChartAsDrawn, ShowsEveryGridlineTheAxisAndEveryBar) {
+  auto* form = new TForm1(Application);
+  form->ReadLayout();
+  const TBitmap drawn = form->img2->DrawnPicture();
+  ASSERT_EQ(drawn.width, 377);
+  ASSERT_EQ(drawn.height, 257);
+  const QImage chart(reinterpret_cast<const uchar*>(drawn.pixels.get()), drawn.width, drawn.height,
+                     drawn.width * 4, QImage::Format_RGB32);
+  const speed_chart::Reading seen = speed_chart::Read(chart);
+  EXPECT_EQ(seen.gridlines, speed_chart::kGridLevels);
+  EXPECT_TRUE(seen.axis);
+  EXPECT_EQ(seen.bars, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+  delete form;
 }

@@ -106,7 +106,7 @@ TEST_F(ViewerWindow, SpeedViewUncoversTheChartUnderAStripOfBackground) {
   EXPECT_EQ(MemoHeight(), 100);
   QImage shot = window->grab().toImage();
   TBitmap background = form->img1->Picture()->Draw(800, 479);
-  TBitmap chart = form->img2->Picture()->Draw(377, 257);
+  TBitmap chart = form->img2->DrawnPicture();
   // Rows 188 to 207 show the background across the text box's width; the chart starts at 208.
   for (int y : {188, 197, 207})
     for (int x : {200, 287, 288, 500, 664, 665, 784})
