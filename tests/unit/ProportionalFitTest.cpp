@@ -31,11 +31,15 @@ TEST(ProportionalFit, SmallPicturesAreNeverEnlarged) {
   EXPECT_EQ(ProportionalFit(800, 480, 800, 480), (TSize{800, 480}));
 }
 
-TEST(ProportionalFit, TallPictureLimitedByWidthWhenHeightWouldOverflow) {
-  // Taller than wide: height first (1000 x 200/1000 ... width 200*0.5=100 fits).
+// The picture's longer side is fitted to the box first; when the other side then comes out larger
+// than the box, the other side is fitted instead.
+TEST(ProportionalFit, LongerSideFirstUnlessTheOtherThenOverflows) {
+  // 500x1000 (ratio 0.5) into 300x200: the height is fitted, 200, and the width 100 fits too.
   EXPECT_EQ(ProportionalFit(500, 1000, 300, 200), (TSize{100, 200}));
-  // Width from the height would not fit: the width decides.
+  // 900x1000 into 100x1000: the height 1000 would need a width of 900, so the width decides:
+  // 100, and the height 100 / 0.9 = 111.1, truncated.
   EXPECT_EQ(ProportionalFit(900, 1000, 100, 1000), (TSize{100, 111}));
-  // Wider than high, but the height from the width would overflow.
+  // 1000x900 into 1000x100: the width 1000 would need a height of 900, so the height decides:
+  // 100, and the width 100 x 1.11 = 111.1, truncated.
   EXPECT_EQ(ProportionalFit(1000, 900, 1000, 100), (TSize{111, 100}));
 }
