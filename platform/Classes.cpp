@@ -17,5 +17,7 @@ void TComponent::FreeComponents() {
 
 void TComponent::Remove(TComponent* c) {
   auto it = std::find(owned_.rbegin(), owned_.rend(), c);
-  if (it != owned_.rend()) owned_.erase(std::next(it).base());
+  if (it == owned_.rend()) return;
+  owned_.erase(std::next(it).base());
+  ComponentFreed(c);
 }

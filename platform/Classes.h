@@ -29,6 +29,8 @@ class TComponent : public TObject {
 
  protected:
   void FreeComponents();
+  // Told when an owned component is being freed; it is no longer whole, only its address counts.
+  virtual void ComponentFreed(TComponent*) {}
 
  private:
   void Insert(TComponent* c) { owned_.push_back(c); }

@@ -27,6 +27,10 @@ void TApplication::FormCreated(TForm* form) {
   if (!mainForm_) mainForm_ = form;
 }
 
+void TApplication::ComponentFreed(TComponent* component) {
+  if (component == mainForm_) mainForm_ = nullptr;
+}
+
 void TApplication::Run() {
   if (!mainForm_) return;
   QWidget* window = mainForm_->Window();

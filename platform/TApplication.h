@@ -39,6 +39,7 @@ class TApplication : public TComponent {
  private:
   // Reads the new window's layout and runs its creation handler.
   void FormCreated(TForm* form);
+  void ComponentFreed(TComponent* component) override;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
 };

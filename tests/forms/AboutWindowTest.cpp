@@ -21,14 +21,14 @@ namespace {
 class AboutWindow : public testing::Test {
  protected:
   void SetUp() override {
-    Form1 = menu = new TForm1(Application);
-    menu->ReadLayout();
-    Form2 = about = new TForm2(Application);
-    about->ReadLayout();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    menu = Form1;
+    about = Form2;
     for (TControl* c : menu->Controls())
       if (c->OnClick && c != menu->img2)
         c->OnClick = [this, c](TObject*) { clicked.push_back(c->Name); };
-    menu->Window()->show();
+    menu->Show();
     QApplication::setActiveWindow(menu->Window());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->Window()));
   }

@@ -71,8 +71,10 @@ TEST_F(HelpWindow, WindowAsDesigned) {
 TEST_F(HelpWindow, MenuButtonStartsTheMenuAndClosesTheWindow) {
   CheckMenuButton(form, form->btn1, true);
   delete form;
+  ProgramRun run;  // the press ended the program: the next one is a program of its own
   form = CreateShownForm<TForm1>();
   CheckMenuButton(form, form->btn1, false);
+  form = nullptr;  // freed with its program
 }
 
 // Any button after any other: the labels of the last page pressed, and those alone.

@@ -1,6 +1,6 @@
-// Presses a window's "Меню" button in a working folder of its own, where a stand-in menu program
-// may lie, and checks what came of it. The window is whatever the test built: no global of the
-// program points at it.
+// Presses the "Меню" button of a program's main window in a working folder of its own, where a
+// stand-in menu program may lie, and checks what came of it. No global of the program points at
+// the window.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "../unit/TempFolder.h"
 #include "MessageBox.h"
+#include "TApplication.h"
 #include "TButton.h"
 #include "TForm.h"
 
@@ -21,7 +22,7 @@ struct MenuButtonPress {
   std::string showCommand;         // what the stand-in menu was started with; empty: not started
   std::vector<std::string> boxes;  // "caption: text" of each message box
   bool boxesOwnedByTheWindow = true;
-  bool windowVisible = true;  // after the press
+  bool programEnded = false;
 };
 
 // With `menuThere` false no "start.exe" is found anywhere: the search path is empty meanwhile.
@@ -46,7 +47,7 @@ inline MenuButtonPress PressMenuButton(TForm* form, TButton* button, bool menuTh
   });
 
   QTest::mouseClick(button->Widget(), Qt::LeftButton);
-  result.windowVisible = form->Visible();
+  result.programEnded = Application->Terminated();
   if (menuThere &&
       QTest::qWaitFor([&] { return access(folder.File("started").c_str(), F_OK) == 0; }))
     std::getline(std::ifstream(folder.File("started")), result.showCommand);
@@ -58,11 +59,11 @@ inline MenuButtonPress PressMenuButton(TForm* form, TButton* button, bool menuTh
 }
 
 // The menu is started with the show command SW_RESTORE, or a box owned by the window names the
-// file that is missing; the window closes either way.
+// file that is missing; the window closes, which ends the program, either way.
 inline void CheckMenuButton(TForm* form, TButton* button, bool menuThere) {
   SCOPED_TRACE(menuThere ? "with the menu program" : "with no menu program");
   MenuButtonPress press = PressMenuButton(form, button, menuThere);
-  EXPECT_FALSE(press.windowVisible);
+  EXPECT_TRUE(press.programEnded);
   if (menuThere) {
     EXPECT_EQ(press.showCommand, std::to_string(SW_RESTORE));
     EXPECT_TRUE(press.boxes.empty());

@@ -155,11 +155,10 @@ TEST_F(MenuWindow, PicturesAreDecodedInPlaceWhenNoThreadCanBeMade) {
   EXPECT_TRUE(inPlace == withThreads) << "the window looks different";
 }
 
-// The exit picture closes the window it lies on, whichever window that is.
-TEST(MenuWindowOfItsOwn, ExitPictureClosesIt) {
+// The exit picture closes the window it lies on, the main window, which ends the program.
+TEST(MenuWindowOfItsOwn, ExitPictureEndsTheProgram) {
   ASSERT_EQ(Form1, nullptr);
   TForm1* form = CreateShownForm<TForm1>();
   QTest::mouseClick(form->Window(), Qt::LeftButton, {}, QPoint(560, 470));
-  EXPECT_FALSE(form->Visible());
-  delete form;
+  EXPECT_TRUE(Application->Terminated());
 }

@@ -1,5 +1,6 @@
-// Builds a window from its real layout as the application does (creation handler included) and
-// shows it, active, on the headless screen.
+// Creates a window as a program does (its layout read, its creation handler run, the first one
+// of the run the main window) and shows it as the class library shows a window, active, on the
+// headless screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,15 +9,14 @@
 #include <QTest>
 #include <QWidget>
 
+#include "ProgramRun.h"
 #include "TApplication.h"
-#include "toolkit/EventGuard.h"
 
 template <class Form>
 Form* CreateShownForm() {
-  auto* form = new Form(Application);
-  form->ReadLayout();
-  if (form->OnCreate) GuardEvent([form] { form->OnCreate(form); });
-  form->Window()->show();
+  Form* form = nullptr;
+  Application->CreateForm(form);
+  form->Show();
   QApplication::setActiveWindow(form->Window());
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Window()));
   return form;

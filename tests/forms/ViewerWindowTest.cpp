@@ -122,10 +122,10 @@ TEST_F(ViewerWindow, SpeedViewUncoversTheChartUnderAStripOfBackground) {
 TEST_F(ViewerWindow, MenuButtonStartsTheMenuAndClosesTheWindow) {
   folder.Write("2.txt", "opening");
   for (bool menuThere : {true, false}) {
+    ProgramRun run;  // each press ends the program
     Open();
     CheckMenuButton(form, form->btn1, menuThere);
-    delete form;
-    form = nullptr;
+    form = nullptr;  // freed with its program
   }
 }
 
