@@ -8,6 +8,7 @@ namespace fonts {
 namespace {
 
 QString tahomaFamily;
+QString condensedFile;
 QString chartFamily;
 
 // Registers one file and returns its family name, or an empty string.
@@ -37,6 +38,11 @@ QString load() {
     return QStringLiteral("Tahoma not found in %1 (package fonts-wine)").arg(wine);
   }
   const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+  condensedFile = dejavu + "DejaVuSansCondensed-Bold.ttf";
+  if (!QRawFont(condensedFile, 12).isValid()) {
+    return QStringLiteral("DejaVu Sans Condensed Bold not found in %1 (package fonts-dejavu-core)")
+        .arg(dejavu);
+  }
   const QString liberation = QStringLiteral("/usr/share/fonts/truetype/liberation/");
   chartFamily = addFile(liberation + "LiberationSans-Regular.ttf");
   if (!chartFamily.isEmpty()) {
@@ -56,6 +62,9 @@ QFont tahoma(int pixelSize) {
 }
 QFont tahomaBold(int pixelSize) {
   return make(tahomaFamily, pixelSize, true);
+}
+QRawFont condensedBold(int pixelSize) {
+  return QRawFont(condensedFile, pixelSize, QFont::PreferNoHinting);
 }
 QFont chartSans(int pixelSize, bool bold) {
   return make(chartFamily, pixelSize, bold);

@@ -1,10 +1,9 @@
 #include "panel_button.h"
 
-#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPen>
 
-#include "font_files.h"
+#include "bold_lettering.h"
 #include "metal_paint.h"
 
 void drawPanel(QPainter& painter, const QRectF& box, const QString& caption, int captionPixelSize) {
@@ -31,13 +30,11 @@ void drawPanel(QPainter& painter, const QRectF& box, const QString& caption, int
       face.adjusted(5 * unit + bw / 2, 5 * unit + bw / 2, -5 * unit - bw / 2, -5 * unit - bw / 2));
 
   if (!caption.isEmpty()) {
-    const QFont font = fonts::tahomaBold(captionPixelSize);
-    const QFontMetricsF metrics(font);
-    const QRectF ink = metrics.tightBoundingRect(QStringLiteral("ОДПБ"));
+    const QRectF ink = boldLettering(QStringLiteral("ОДПБ"), {}, captionPixelSize).boundingRect();
     // Capitals centred on the panel's middle.
     const double baseline = box.center().y() - ink.center().y();
-    QPainterPath text;
-    text.addText(box.left() + box.width() * kPanelCaptionIndent, baseline, font, caption);
+    const QPainterPath text = boldLettering(
+        caption, {box.left() + box.width() * kPanelCaptionIndent, baseline}, captionPixelSize);
 
     const double shadow = captionPixelSize * 0.08;
     painter.setPen(Qt::NoPen);

@@ -1,11 +1,10 @@
 #include "tab_button.h"
 
-#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPen>
 #include <QTransform>
 
-#include "font_files.h"
+#include "bold_lettering.h"
 #include "metal_paint.h"
 #include "tool_glyphs.h"
 
@@ -41,11 +40,9 @@ void drawTabBody(QPainter& painter, const QRectF& tab) {
 // Bold capitals with a dark outline, vertically centred on `middle`.
 void drawOutlinedCaption(QPainter& painter, const QString& text, int pixelSize, double left,
                          double middle, const QBrush& fill) {
-  const QFont font = fonts::tahomaBold(pixelSize);
-  const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+  const QRectF ink = boldLettering(text, {}, pixelSize).boundingRect();
   const double baseline = middle - ink.center().y();
-  QPainterPath path;
-  path.addText(left, baseline, font, text);
+  const QPainterPath path = boldLettering(text, {left, baseline}, pixelSize);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 150));
   painter.drawPath(path.translated(pixelSize * 0.07, pixelSize * 0.07));

@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "ShownForm.h"
 #include "SystemColors.h"
@@ -136,6 +138,38 @@ TEST_F(MenuWindow, BottomRowShowsTheWindowColour) {
   // The uncovered strips show the background picture, not the window colour.
   EXPECT_NE(shot.pixel(475, 400), face);
   EXPECT_NE(shot.pixel(150, 410), face);
+}
+
+// The captions are painted in bold letters: across a stem, a run of the light letter pixels is
+// at least 4 pixels wide as drawn, where regular letters of their size have 2 to 3.
+TEST_F(MenuWindow, CaptionsArePaintedInBoldLetters) {
+  const QImage shot = window->grab().toImage();
+  const struct {
+    const char* caption;
+    QRect area;  // the letters, clear of the panel's border, the tools and the gears
+  } captions[] = {
+      {"Описание Алгоритма", {106, 74, 277, 53}}, {"О других способах...", {106, 162, 277, 52}},
+      {"Проверить знания", {106, 250, 277, 53}},  {"Бонус", {418, 74, 277, 52}},
+      {"Программы", {418, 162, 277, 53}},         {"О программе...", {418, 250, 277, 53}},
+      {"СПРАВКА", {165, 345, 135, 30}},           {"САЙТ", {512, 345, 93, 33}},
+  };
+  for (const auto& c : captions) {
+    std::vector<int> runs;
+    for (int y = c.area.top(); y <= c.area.bottom(); ++y) {
+      int run = 0;
+      for (int x = c.area.left(); x <= c.area.right() + 1; ++x) {
+        if (x <= c.area.right() && qGray(shot.pixel(x, y)) > 140) {
+          ++run;
+        } else if (run) {
+          runs.push_back(run);
+          run = 0;
+        }
+      }
+    }
+    ASSERT_GT(runs.size(), 50u) << c.caption;
+    std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+    EXPECT_GE(runs[runs.size() / 2], 4) << c.caption;
+  }
 }
 
 // Without a thread to decode on, each picture is decoded in place when it is first drawn, and the
