@@ -64,18 +64,24 @@ int MemoText::TabEnd(int x) const {
 // CR LF ends a line; otherwise the line breaks after its last blank before the first character
 // that does not fit, or before that character when the line has no blank. Blanks never wrap:
 // they hang past the right edge.
-std::size_t MemoText::NextLineStart(std::string_view text, std::size_t start, int width) const {
+// The walk goes on from `resume`, a place the line is known to reach: `start`, or one that an
+// earlier layout of the same bytes reached. What lies before it is measured only up to the edge
+// and searched back for its last blank, so that a run of blanks far past the edge is not walked.
+std::size_t MemoText::NextLineStart(std::string_view text, std::size_t start, int width,
+                                    std::size_t resume) const {
   const char* bytes = text.data();
   const std::size_t size = text.size();
   const int limit = width;
-  int x = 0;
+  // Past the edge the exact place no longer matters: one pixel over stands for any.
+  int x = Measure(text, start, resume, limit + 1);
   std::size_t afterBlank = 0;  // 0: no blank on the line yet
-  for (std::size_t i = start; i < size; ++i) {
+  for (std::size_t i = resume; i > start && afterBlank == 0; --i)
+    if (IsBlank(bytes[i - 1])) afterBlank = i;
+  for (std::size_t i = resume; i < size; ++i) {
     const char c = bytes[i];
     if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n') return i + 2;
     if (IsBlank(c)) {
-      x = c == ' ' ? x + CharWidth(c) : TabEnd(x);
-      x = std::min(x, limit + 1);  // past the edge the exact place no longer matters
+      x = std::min(Advance(x, c), limit + 1);
       afterBlank = i + 1;
       continue;
     }
@@ -92,7 +98,7 @@ std::vector<std::uint32_t> MemoText::LayOut(std::string_view text, int width) co
   std::vector<std::uint32_t> starts;
   ReserveLineStarts(starts, text.size() / static_cast<std::size_t>(charsPerLine) + 1);
   starts.push_back(0);
-  for (std::size_t s = 0; (s = NextLineStart(text, s, width)) != std::string::npos;) {
+  for (std::size_t s = 0; (s = NextLineStart(text, s, width, s)) != std::string::npos;) {
     if (starts.size() == starts.capacity()) ReserveLineStarts(starts, starts.size() * 2);
     starts.push_back(static_cast<std::uint32_t>(s));
   }
@@ -116,10 +122,15 @@ void MemoText::LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_t 
     if (old < at + removed) return -1;
     return static_cast<std::int64_t>(old) + delta;
   };
+  const std::size_t oldSize = text_.size() - inserted + removed;
   std::vector<std::uint32_t> fresh;
   std::size_t next = line + 1;  // the first old start not yet passed
+  std::size_t oldLine = line;   // the old line that starts where this one does; npos: none
   for (std::size_t start = starts[line];;) {
-    const std::size_t s = NextLineStart(text_, start, width_);
+    std::size_t resume = start;
+    if (oldLine != std::string::npos)
+      resume = ResumePoint(start, oldLine + 1 < starts.size() ? starts[oldLine + 1] : oldSize, at);
+    const std::size_t s = NextLineStart(text_, start, width_, resume);
     if (s == std::string::npos) {
       next = starts.size();
       break;
@@ -128,6 +139,7 @@ void MemoText::LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_t 
     while (next < starts.size() && moved(starts[next]) < position) ++next;
     if (next < starts.size() && starts[next] >= at + removed && moved(starts[next]) == position)
       break;
+    oldLine = next < starts.size() && s < at && starts[next] == s ? next : std::string::npos;
     if (fresh.size() == fresh.capacity())
       ReserveLineStarts(fresh, std::max<std::size_t>(8, 2 * fresh.size()));
     fresh.push_back(static_cast<std::uint32_t>(s));
@@ -141,6 +153,16 @@ void MemoText::LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_t 
   starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(line + 1), fresh.begin(), fresh.end());
   for (std::size_t i = line + 1 + fresh.size(); i < starts.size(); ++i)
     starts[i] = static_cast<std::uint32_t>(starts[i] + delta);
+}
+
+// Where the walk of a line that an old line started at `start` too may go on from, after an edit
+// at `at`: the bytes before `at` are the old ones, and the old line reached `oldEnd` before it
+// ended, so the new one reaches as far, up to whichever comes first. A line break just before
+// that place is walked again, since the byte after it may be new.
+std::size_t MemoText::ResumePoint(std::size_t start, std::size_t oldEnd, std::size_t at) const {
+  std::size_t resume = std::min(at, oldEnd);
+  while (resume > start && IsLineBreak(text_[resume - 1])) --resume;
+  return resume;
 }
 
 bool MemoText::IsParagraphStart(std::size_t pos) const {
@@ -164,30 +186,36 @@ bool MemoText::EndsInSoftBreak(std::size_t line) const {
 
 // ---- Measures ----
 
-// The place after the character `c` drawn at `x`. Far past the right edge the exact place no
-// longer matters, and a long run of blanks must not overflow.
 int MemoText::Advance(int x, char c) const {
-  constexpr int kFarRight = 1 << 24;
-  return std::min(c == '\t' ? TabEnd(x) : x + CharWidth(c), kFarRight);
+  return c == '\t' ? TabEnd(x) : x + CharWidth(c);
+}
+
+// The distance from `from` to `to` along a line of `text`, or `limit` when that is further: the
+// walk ends there.
+int MemoText::Measure(std::string_view text, std::size_t from, std::size_t to, int limit) const {
+  int x = 0;
+  for (std::size_t i = from; i < to && x < limit; ++i) x = Advance(x, text[i]);
+  return std::min(x, limit);
 }
 
 int MemoText::XOf(std::size_t lineStart, std::size_t pos) const {
-  int x = 0;
-  for (std::size_t i = lineStart; i < pos; ++i) x = Advance(x, text_[i]);
-  return x;
+  return Measure(text_, lineStart, pos, kFarRight);
 }
 
 std::size_t MemoText::PositionAtX(std::size_t line, int x, bool* atLineEnd) const {
   const std::size_t end = LineEnd(line);
   std::size_t pos = end;
-  int left = 0;
-  for (std::size_t i = lineStarts_[line]; i < end; ++i) {
-    const int right = Advance(left, text_[i]);
-    if (2 * x < left + right) {
-      pos = i;
-      break;
+  if (x < kFarRight) {
+    // The walk ends at the first character right of `x` at the latest.
+    int left = 0;
+    for (std::size_t i = lineStarts_[line]; i < end; ++i) {
+      const int right = Advance(left, text_[i]);
+      if (2 * x < left + right) {
+        pos = i;
+        break;
+      }
+      left = right;
     }
-    left = right;
   }
   if (atLineEnd) *atLineEnd = EndsInSoftBreak(line) && pos == lineStarts_[line + 1];
   return pos;

@@ -47,12 +47,17 @@ class MemoText {
   bool EndsInSoftBreak(std::size_t line) const;
 
   // ---- Measures ----
+  // Places at or past this x count as one: no window is wider (X coordinates end at 32767).
+  // Walks along a line stop there, so that a long run of blanks hanging past the edge costs no
+  // more than a line that fits.
+  static constexpr int kFarRight = 1 << 15;
   int CharWidth(char c) const { return widths_[static_cast<unsigned char>(c)]; }
   int TabEnd(int x) const;
-  // The distance from the line's start to `pos`.
+  // The distance from the line's start to `pos`, or kFarRight when that is further.
   int XOf(std::size_t lineStart, std::size_t pos) const;
-  // The character boundary of the line nearest to `x`; `atLineEnd` tells whether it is the
-  // end of a line that wraps, where the caret shows at the end of that line.
+  // The character boundary of the line nearest to `x`; for an x at kFarRight or beyond, the
+  // line's end. `atLineEnd` tells whether it is the end of a line that wraps, where the caret
+  // shows at the end of that line.
   std::size_t PositionAtX(std::size_t line, int x, bool* atLineEnd = nullptr) const;
 
   // ---- Caret and selection ----
@@ -91,7 +96,10 @@ class MemoText {
   Edit Paste(std::u16string_view unicode);
 
  private:
-  std::size_t NextLineStart(std::string_view text, std::size_t start, int width) const;
+  std::size_t NextLineStart(std::string_view text, std::size_t start, int width,
+                            std::size_t resume) const;
+  int Measure(std::string_view text, std::size_t from, std::size_t to, int limit) const;
+  std::size_t ResumePoint(std::size_t start, std::size_t oldEnd, std::size_t at) const;
   std::vector<std::uint32_t> LayOut(std::string_view text, int width) const;
   void LayOutAfterEdit(std::size_t at, std::size_t removed, std::size_t inserted);
   bool IsParagraphStart(std::size_t pos) const;

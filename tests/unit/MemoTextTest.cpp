@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -205,6 +208,146 @@ TEST(MemoText, FailedLayoutChangesNothing) {
   }
 }
 
+// An edit anywhere, even one that parts CR from LF, lays the lines out as a fresh layout would;
+// the edits of the random test below keep to the caret's places.
+TEST(MemoText, EditsAnywhereLayOutTheLinesAsAFreshLayoutWould) {
+  const std::string texts[] = {"ab\r\ncd ef\r\n\r\ngh", "x" + std::string(40, ' ') + "y\r\nz\t\tw",
+                               Ansi(u"один два\r\nтри")};
+  const std::string inserted[] = {"", "x", " ", "\r", "\n", "\r\n", "ab cd"};
+  for (const std::string& original : texts) {
+    for (int width : {1, 9, 30, 120}) {
+      for (std::size_t from = 0; from <= original.size(); ++from) {
+        for (std::size_t removed = 0; removed <= std::min<std::size_t>(2, original.size() - from);
+             ++removed) {
+          for (const std::string& bytes : inserted) {
+            MemoText text = NewText();
+            text.SetText(original, width);
+            text.Replace(from, from + removed, bytes);
+            MemoText fresh = NewText();
+            fresh.SetText(text.Text(), width);
+            ASSERT_EQ(text.LineStarts(), fresh.LineStarts())
+                << original << " at " << width << ": [" << from << ", " << from + removed
+                << ") made " << bytes;
+          }
+        }
+      }
+    }
+  }
+}
+
+// The caret's place and the place a click finds, walked along the line character by character
+// as the box did before it stopped measuring at the far right.
+int Walk(const MemoText& text, int x, char c) {
+  return c == '\t' ? text.TabEnd(x) : x + text.CharWidth(c);
+}
+
+int WalkedX(const MemoText& text, std::size_t lineStart, std::size_t pos) {
+  int x = 0;
+  for (std::size_t i = lineStart; i < pos; ++i) x = Walk(text, x, text.Text()[i]);
+  return x;
+}
+
+std::size_t WalkedPosition(const MemoText& text, std::size_t line, int x) {
+  const std::size_t end = text.LineEnd(line);
+  int left = 0;
+  for (std::size_t i = text.LineStarts()[line]; i < end; ++i) {
+    const int right = Walk(text, left, text.Text()[i]);
+    if (2 * x < left + right) return i;
+    left = right;
+  }
+  return end;
+}
+
+// Up to the far right the box finds the places a walk along the line finds; from there on all
+// places count as one, and a click or a caret moving there lands at the line's end.
+TEST(MemoText, CaretPlacesAgreeWithAWalkAlongTheLine) {
+  const std::string farRun(MemoText::kFarRight, ' ');
+  const std::string texts[] = {Ansi(u"один два три\r\nчетыре\tпять  \t шесть"),
+                               "x" + std::string(40, ' ') + "y\r\n\t\tab\tcd ef",
+                               "x" + farRun + "\r\ny z" + farRun + "w"};
+  for (const std::string& bytes : texts) {
+    for (int width : {1, 30, 120, 583}) {
+      MemoText text = NewText();
+      text.SetText(bytes, width);
+      for (std::size_t line = 0; line < text.LineStarts().size(); ++line) {
+        const std::size_t start = text.LineStarts()[line], end = text.LineEnd(line);
+        const int lineWidth = WalkedX(text, start, end);
+        // Every place of a short line; the ends and a sample of a long one.
+        for (std::size_t pos = start; pos <= end;
+             pos += end - pos < 100 || pos - start < 100 ? 1 : 997)
+          ASSERT_EQ(text.XOf(start, pos), std::min(WalkedX(text, start, pos), MemoText::kFarRight))
+              << "line " << line << " at " << width << ", place " << pos;
+        for (int x = -3; x < std::min(lineWidth + 10, MemoText::kFarRight); x += x < 200 ? 1 : 331)
+          ASSERT_EQ(text.PositionAtX(line, x), WalkedPosition(text, line, x))
+              << "line " << line << " at " << width << ", x " << x;
+        for (int x : {MemoText::kFarRight, MemoText::kFarRight + 1, 1 << 24})
+          EXPECT_EQ(text.PositionAtX(line, x), end) << "line " << line << " at " << width;
+      }
+    }
+  }
+}
+
+// Makes the whole pages inside [from, to) of `bytes` unreadable while it lives.
+class Unreadable {
+ public:
+  Unreadable(const std::string& bytes, std::size_t from, std::size_t to) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto data = reinterpret_cast<std::uintptr_t>(bytes.data());
+    first_ = (data + from + page - 1) / page * page;
+    last_ = (data + to) / page * page;
+    locked_ = first_ < last_ && mprotect(Pages(), last_ - first_, PROT_NONE) == 0;
+  }
+  ~Unreadable() {
+    if (locked_) mprotect(Pages(), last_ - first_, PROT_READ | PROT_WRITE);
+  }
+  bool Locked() const { return locked_; }
+
+ private:
+  void* Pages() const { return reinterpret_cast<void*>(first_); }
+  std::uintptr_t first_ = 0, last_ = 0;
+  bool locked_ = false;
+};
+
+// At the end of a long run of blanks, the caret keys, the caret's place that the blink draws, a
+// click, typing and Backspace read only the run's ends: the rest is made unreadable, so that a
+// walk along the run ends the test.
+TEST(MemoText, KeysAtTheEndOfALongBlankRunReadOnlyItsEnds) {
+  constexpr std::size_t kRun = 32u << 20;
+  constexpr std::size_t kEnds = 1u << 20;
+  std::string bytes;
+  bytes.reserve(kRun + 64);  // room for the typing, so that the text stays where it is
+  bytes += 'x';
+  bytes.append(kRun, ' ');
+  const std::size_t end = bytes.size();
+  MemoText text = NewText();
+  text.SetText(std::move(bytes), 583);
+  ASSERT_EQ(text.LineStarts(), Starts({0}));
+  Unreadable middle(text.Text(), kEnds, end - kEnds);
+  ASSERT_TRUE(middle.Locked());
+
+  text.MoveBy(Move::End, false, true);  // Ctrl+End
+  EXPECT_EQ(text.Caret(), end);
+  EXPECT_EQ(text.XOf(0, text.Caret()), MemoText::kFarRight);
+  for (int i = 0; i < 10; ++i) text.MoveBy(Move::Left, false, false);
+  EXPECT_EQ(text.Caret(), end - 10);
+  EXPECT_EQ(text.XOf(0, text.Caret()), MemoText::kFarRight);
+  text.MoveBy(Move::Right, true, false);
+  EXPECT_EQ(text.SelectedUnicode(), u" ");
+  text.MoveBy(Move::Down, false, false);  // on the last line: to its end
+  EXPECT_EQ(text.Caret(), end);
+
+  EXPECT_EQ(text.Type(u"y"), MemoText::Edit::Done);  // the word goes down to a line of its own
+  EXPECT_EQ(text.LineStarts(), Starts({0, static_cast<std::uint32_t>(end)}));
+  EXPECT_EQ(text.DeleteBackward(), MemoText::Edit::Done);
+  EXPECT_EQ(text.LineStarts(), Starts({0}));
+  EXPECT_EQ(text.Caret(), end);
+
+  bool atLineEnd = true;
+  EXPECT_EQ(text.PositionAtX(0, 300, &atLineEnd), text.PositionAtX(0, 300));
+  EXPECT_LT(text.PositionAtX(0, 300), 100u);
+  EXPECT_FALSE(atLineEnd);
+}
+
 // Random edits, each followed by a comparison with a fresh layout of the edited text, in
 // episodes that start from random texts at random widths. The suite runs 100 000 edits, seeded
 // so that every run makes the same ones; the environment variable MEMO_RANDOM_EDITS=<count>
@@ -224,7 +367,9 @@ TEST(MemoText, RandomEditsLayOutTheLinesAsAFreshLayoutWould) {
                                 "!",
                                 "i ",
                                 "x",
-                                Ansi(u"длинноесловобезпробелов")};
+                                Ansi(u"длинноесловобезпробелов"),
+                                std::string(70, ' '),  // runs of blanks far past the edge
+                                " \t  \t\t   \t "};
   const int widths[] = {1, 9, 30, 75, 120, 200, 583};
   const std::u16string pasted[] = {u"a\nb c", u"\r\r\n", u"  ", u"длинноеслово", u"\t"};
   MemoText text = NewText();
