@@ -10,8 +10,13 @@
 QWidget* TMemo::CreateWidget(QWidget* parent) {
   auto* editor = new MemoWidget(parent, TextFace::Of(font_));
   editor->SetColors(ColorToRGB(Color), ColorToRGB(font_.Color));
-  editor->SetText(designText_);
   return editor;
+}
+
+// The design text once the box has its size, so that it is wrapped at that width alone.
+void TMemo::Loaded() {
+  TWinControl::Loaded();
+  Editor()->SetText(designText_);
 }
 
 MemoWidget* TMemo::Editor() const {

@@ -26,6 +26,7 @@ class TMemo : public TWinControl {
   void LoadLinesFromFile(const std::string& name);
 
   bool SetProperty(const LayoutProperty& p, const LayoutContext& context) override;
+  void Loaded() override;
   MemoWidget* Editor() const;
 
  protected:

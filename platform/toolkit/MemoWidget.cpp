@@ -48,6 +48,13 @@ void MemoWidget::SetColors(QRgb background, QRgb text) {
 }
 
 void MemoWidget::SetText(std::string text) {
+  // A box not shown yet has its size, but its resize event, which sizes the viewport, comes
+  // only as it shows: the viewport is sized now, so that the text is wrapped once, at the width
+  // it shows at.
+  if (testAttribute(Qt::WA_PendingResizeEvent)) {
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &layoutRequest);
+  }
   text_.SetText(std::move(text), WrapWidth());
   UpdateScrollRange();
   verticalScrollBar()->setValue(0);

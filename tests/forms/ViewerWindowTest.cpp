@@ -7,8 +7,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "../unit/TempFolder.h"
+#include "MemoText.h"
 #include "MenuButtonPress.h"
 #include "MessageBox.h"
 #include "ShownForm.h"
@@ -68,6 +71,26 @@ TEST_F(ViewerWindow, OpensWithTheOpeningTextAtFullHeight) {
   EXPECT_EQ(form->Left(), 210);
   EXPECT_EQ(form->Top(), 213);
   EXPECT_TRUE(form->btn1->Focused());  // the first in tab order
+}
+
+// The creation handler loads the opening text before the window shows: the text is laid out
+// once, at the width the box shows at, and not first for a box that has not got its size yet.
+TEST_F(ViewerWindow, OpeningTextIsLaidOutOnceAtTheShownWidth) {
+  std::string text;  // narrow words, so that no layout of it needs more room than it first takes
+  for (int i = 0; i < 20000; ++i) text += "i i i i ";
+  folder.Write("2.txt", text);
+  static std::vector<std::size_t> reserved;  // the line starts each layout step makes room for
+  reserved.clear();
+  SetLayoutAllocationHook([](std::size_t count) { reserved.push_back(count); });
+  Open();
+  SetLayoutAllocationHook(nullptr);
+  ASSERT_EQ(Text(), text);
+  const std::size_t layouts =
+      std::count_if(reserved.begin(), reserved.end(), [](std::size_t n) { return n > 100; });
+  EXPECT_EQ(layouts, 1u);  // the design text's few lines aside
+  const MemoWidget* editor = form->mmo1->Editor();
+  EXPECT_EQ(editor->Model().Width(), editor->WrapWidth());
+  EXPECT_GT(editor->WrapWidth(), 500);
 }
 
 TEST_F(ViewerWindow, MissingOpeningTextShowsTheErrorBoxAndKeepsTheDesignText) {
