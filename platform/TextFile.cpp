@@ -58,20 +58,14 @@ std::size_t ReadFully(int fd, char* into, std::size_t size, const std::string& n
 }
 
 // Reads the text from the current position up to the file's first NUL byte or its end, and no
-// further: the text box shows nothing after a NUL, however much follows it. A file within the
-// capacity is read in one read sized from `expected`, its length; what lies beyond that (a file
-// that grew meanwhile, or one longer than the capacity) in chunks, until a NUL or the end of the
-// file ends the text, or the text exceeds the capacity.
+// further: the text box shows nothing after a NUL, however much follows it. The chunks read go
+// into a string that has room for `expected` bytes, the file's length, when that is within the
+// capacity: it is not filled before the read, nor grown on the way. A file that grows meanwhile,
+// or one longer than the capacity, is read on until a NUL or the end of the file ends the text,
+// or the text exceeds the capacity.
 std::string ReadText(int fd, std::size_t expected, std::size_t capacity, const std::string& name) {
-  std::string bytes(expected <= capacity ? expected : 0, '\0');
-  const std::size_t first = bytes.size();
-  bytes.resize(ReadFully(fd, bytes.data(), first, name));
-  if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size())) {
-    bytes.resize(static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
-    return bytes;
-  }
-  if (bytes.size() < first) return bytes;  // the file shrank: its end is here
-
+  std::string bytes;
+  if (expected <= capacity) bytes.reserve(expected);
   char chunk[64 * 1024];
   for (;;) {
     const std::size_t got = ReadFully(fd, chunk, sizeof chunk, name);
