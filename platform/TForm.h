@@ -65,7 +65,6 @@ class TForm : public TComponent {
   void MouseDown(int button, int x, int y, bool doubleClick);
   void MouseUp(int button, int x, int y);
   void CancelMouseCapture() { captured_ = nullptr; }
-  void PaintControls(QPainter& painter, const TRect& area);
 
   QWidget* Window() const;
 
@@ -85,6 +84,7 @@ class TForm : public TComponent {
  private:
   friend class FormWindow;
   friend class TApplication;
+  void PaintControls(QPainter& painter, const TRect& area);
   void ApplyFormProperty(const LayoutProperty& p, const LayoutContext& context);
   TNotifyEvent Method(const LayoutProperty& p, const LayoutContext& context);
   void CreateControl(const LayoutObject& object, const LayoutContext& context);

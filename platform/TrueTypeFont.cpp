@@ -2,32 +2,21 @@
 
 #include <cstring>
 
+#include "ByteOrder.h"
 #include "Exceptions.h"
-
-namespace {
-
-unsigned U16(const unsigned char* p) {
-  return static_cast<unsigned>(p[0] << 8 | p[1]);
-}
-std::uint32_t U32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-         static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
-
-}  // namespace
 
 TrueTypeFont::TrueTypeFont(const unsigned char* data, std::size_t size) : data_(data), size_(size) {
   if (size_ < 12) throw EReadError("Font data too short");
   const unsigned char* head = FindTable("head", 54);
   const unsigned char* os2 = FindTable("OS/2", 78);
-  unitsPerEm_ = static_cast<int>(U16(head + 18));
-  winAscent_ = static_cast<int>(U16(os2 + 74));
-  winDescent_ = static_cast<int>(U16(os2 + 76));
-  weightClass_ = static_cast<int>(U16(os2 + 4));
+  unitsPerEm_ = static_cast<int>(BigEndian16(head + 18));
+  winAscent_ = static_cast<int>(BigEndian16(os2 + 74));
+  winDescent_ = static_cast<int>(BigEndian16(os2 + 76));
+  weightClass_ = static_cast<int>(BigEndian16(os2 + 4));
   if (unitsPerEm_ <= 0) throw EReadError("Font has no units per em");
 
-  numGlyphs_ = U16(FindTable("maxp", 6) + 4);
-  numberOfHMetrics_ = U16(FindTable("hhea", 36) + 34);
+  numGlyphs_ = BigEndian16(FindTable("maxp", 6) + 4);
+  numberOfHMetrics_ = BigEndian16(FindTable("hhea", 36) + 34);
   std::size_t hmtxLength = 0;
   hmtx_ = FindTable("hmtx", 4, &hmtxLength);
   if (numberOfHMetrics_ == 0 || numberOfHMetrics_ * 4u > hmtxLength)
@@ -35,11 +24,11 @@ TrueTypeFont::TrueTypeFont(const unsigned char* data, std::size_t size) : data_(
 
   std::size_t cmapLength = 0;
   const unsigned char* cmap = FindTable("cmap", 4, &cmapLength);
-  for (unsigned i = 0, n = U16(cmap + 2); i < n && 4 + 8 * (i + 1) <= cmapLength; ++i) {
+  for (unsigned i = 0, n = BigEndian16(cmap + 2); i < n && 4 + 8 * (i + 1) <= cmapLength; ++i) {
     const unsigned char* record = cmap + 4 + 8 * i;
-    std::size_t offset = U32(record + 4);
-    if (U16(record) == 3 && U16(record + 2) == 1 && offset + 14 <= cmapLength &&
-        U16(cmap + offset) == 4 && offset + U16(cmap + offset + 2) <= cmapLength)
+    std::size_t offset = BigEndian32(record + 4);
+    if (BigEndian16(record) == 3 && BigEndian16(record + 2) == 1 && offset + 14 <= cmapLength &&
+        BigEndian16(cmap + offset) == 4 && offset + BigEndian16(cmap + offset + 2) <= cmapLength)
       cmap4_ = cmap + offset;
   }
   if (!cmap4_) throw EReadError("Font has no Unicode character map");
@@ -49,20 +38,20 @@ TrueTypeFont::TrueTypeFont(const unsigned char* data, std::size_t size) : data_(
 
 unsigned TrueTypeFont::GlyphIndex(char32_t c) const {
   if (c > 0xFFFF) return 0;
-  unsigned segments = U16(cmap4_ + 6) / 2;
+  unsigned segments = BigEndian16(cmap4_ + 6) / 2;
   const unsigned char* ends = cmap4_ + 14;
   const unsigned char* starts = ends + 2 * segments + 2;
   const unsigned char* deltas = starts + 2 * segments;
   const unsigned char* rangeOffsets = deltas + 2 * segments;
   for (unsigned i = 0; i < segments; ++i) {
-    if (c > U16(ends + 2 * i)) continue;
-    unsigned start = U16(starts + 2 * i);
+    if (c > BigEndian16(ends + 2 * i)) continue;
+    unsigned start = BigEndian16(starts + 2 * i);
     if (c < start) return 0;
-    unsigned delta = U16(deltas + 2 * i), rangeOffset = U16(rangeOffsets + 2 * i);
+    unsigned delta = BigEndian16(deltas + 2 * i), rangeOffset = BigEndian16(rangeOffsets + 2 * i);
     if (rangeOffset == 0) return (c + delta) & 0xFFFF;
     const unsigned char* glyph = rangeOffsets + 2 * i + rangeOffset + 2 * (c - start);
     if (glyph + 2 > data_ + size_) return 0;
-    unsigned g = U16(glyph);
+    unsigned g = BigEndian16(glyph);
     return g ? (g + delta) & 0xFFFF : 0;
   }
   return 0;
@@ -71,8 +60,8 @@ unsigned TrueTypeFont::GlyphIndex(char32_t c) const {
 int TrueTypeFont::Advance(unsigned glyph, int em) const {
   if (glyph >= numGlyphs_) glyph = 0;
   if (hdmx_ && hdmxLength_ >= 8) {
-    unsigned records = U16(hdmx_ + 2);
-    std::size_t recordSize = U32(hdmx_ + 4);
+    unsigned records = BigEndian16(hdmx_ + 2);
+    std::size_t recordSize = BigEndian32(hdmx_ + 4);
     for (unsigned i = 0; i < records; ++i) {
       std::size_t at = 8 + i * recordSize;
       if (at + 2 + numGlyphs_ > hdmxLength_) break;
@@ -80,7 +69,7 @@ int TrueTypeFont::Advance(unsigned glyph, int em) const {
     }
   }
   unsigned metric = glyph < numberOfHMetrics_ ? glyph : numberOfHMetrics_ - 1;
-  return Scaled(static_cast<int>(U16(hmtx_ + 4 * metric)), em);
+  return Scaled(static_cast<int>(BigEndian16(hmtx_ + 4 * metric)), em);
 }
 
 const unsigned char* TrueTypeFont::FindTable(const char* tag, std::size_t minimumSize,
@@ -94,12 +83,13 @@ const unsigned char* TrueTypeFont::FindTable(const char* tag, std::size_t minimu
 }
 
 const unsigned char* TrueTypeFont::FindOptionalTable(const char* tag, std::size_t* length) const {
-  unsigned tables = U16(data_ + 4);
+  unsigned tables = BigEndian16(data_ + 4);
   for (unsigned i = 0; i < tables; ++i) {
     std::size_t entry = 12 + 16 * static_cast<std::size_t>(i);
     if (entry + 16 > size_) break;
     if (std::memcmp(data_ + entry, tag, 4) != 0) continue;
-    std::size_t offset = U32(data_ + entry + 8), tableLength = U32(data_ + entry + 12);
+    std::size_t offset = BigEndian32(data_ + entry + 8),
+                tableLength = BigEndian32(data_ + entry + 12);
     if (offset > size_ || tableLength > size_ - offset) break;
     *length = tableLength;
     return data_ + offset;

@@ -1,7 +1,6 @@
 #include "toolkit/ToolkitStart.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include "ProgramIcon.h"
 #include "ProgramPaths.h"
@@ -9,6 +8,7 @@
 #include "ToolkitEnvironment.h"
 #include "toolkit/DisplayLoss.h"
 #include "toolkit/ToolkitFont.h"
+#include "toolkit/ToolkitIcon.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void StartToolkit(const std::string& title) {
   // The title is the class name the task bar groups the program's windows by.
   QApplication::setApplicationName(QString::fromStdString(title));
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setWindowIcon(ToolkitIcon(ProgramIcon()));
 }
 
 void StopToolkit() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Exceptions.h"
-#include "ProgramIcon.h"
+#include "IconFile.h"
 #include "ProportionalFit.h"
 #include "Resources.h"
 #include "TJPEGImage.h"
