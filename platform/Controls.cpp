@@ -69,9 +69,8 @@ bool SetFontProperty(TFont& font, const LayoutProperty& p, const LayoutContext& 
   } else if (p.name == "Font.Style") {
     font.Bold = context.Named(p, {{"fsBold", 1}, {"None", 0}}, "font style") != 0;
   } else if (p.name == "Font.Charset") {
-    font.Charset = static_cast<int>(context.Named(
-        p, {{"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}},
-        "character set"));
+    // Text is drawn in the ANSI code page whatever the set: the name is checked, not kept.
+    context.Named(p, {{"DEFAULT_CHARSET", 1}, {"RUSSIAN_CHARSET", 204}}, "character set");
   } else {
     return false;
   }
@@ -105,7 +104,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Invalidate();
 }
 
-void TControl::SetHeight(int height) {
+void TControl::SetDesignHeight(int height) {
   SetBounds(left_, top_, width_, parent_ ? parent_->ScaleFromDesign(height) : height);
 }
 

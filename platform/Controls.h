@@ -10,14 +10,11 @@
 class QPainter;
 class TForm;
 
-enum TFontCharset { DEFAULT_CHARSET = 1, RUSSIAN_CHARSET = 204 };
-
 struct TFont {
   std::string Name = "Tahoma";
   int Height = -11;  // negative: the character (em) height in pixels
   bool Bold = false;
   TColor Color = clWindowText;
-  int Charset = DEFAULT_CHARSET;
   bool operator==(const TFont&) const = default;
 };
 
@@ -56,14 +53,13 @@ class TControl : public TComponent {
   TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
   // In pixels of this screen, as the getters above give them.
   virtual void SetBounds(int left, int top, int width, int height);
-  // The height property as handlers set it: in pixels at the layout's design resolution, so
+  // The height as handlers set it: in pixels at the layout's design resolution (96 per inch),
   // scaled like the layout (by the parent form's measured text height over the stored one).
-  void SetHeight(int height);
+  void SetDesignHeight(int height);
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
 
   TCursor Cursor = crDefault;
   TNotifyEvent OnClick;

@@ -13,12 +13,6 @@ void TLabel::SetCaption(const std::string& caption) {
   if (loaded_) AdjustSize();
 }
 
-void TLabel::SetFont(const TFont& font) {
-  font_ = font;
-  parentFont_ = false;
-  if (loaded_) AdjustSize();
-}
-
 bool TLabel::SetProperty(const LayoutProperty& p, const LayoutContext& context) {
   if (p.name == "Caption") {
     SetCaption(context.String(p));

@@ -12,7 +12,6 @@ class TLabel : public TGraphicControl {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
-  void SetFont(const TFont& font);
   bool Transparent = false;
   TColor Color = clBtnFace;
 

@@ -48,7 +48,7 @@ void TForm1::btn1Click(TObject*) {
 // that fails ends the handler before the height is set.
 void TForm1::LoadText(const char* fileName, int height) {
   mmo1->LoadLinesFromFile(fileName);
-  mmo1->SetHeight(height);
+  mmo1->SetDesignHeight(height);
 }
 
 void TForm1::btn2Click(TObject*) {

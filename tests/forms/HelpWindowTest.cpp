@@ -253,7 +253,7 @@ TEST_F(HelpWindow, PageButtonCaptionsAreBold) {
   for (TButton* button : {form->btn8, form->btn3, form->btn4}) {
     const QImage shot = button->Widget()->grab().toImage();
     const QRect inside = shot.rect().adjusted(4, 4, -4, -4);
-    const TFont font{"Tahoma", -16, false, clBlack, DEFAULT_CHARSET};  // theirs, not bold
+    const TFont font{"Tahoma", -16, false, clBlack};  // theirs, not bold
     QImage regular(shot.size(), QImage::Format_RGB32);
     regular.fill(Qt::white);
     {

@@ -38,7 +38,7 @@ Ink InkOf(const TextFace& face, Draw draw) {
 
 // Captions measure as the text-drawing call lays them out.
 TEST(TextFace, CaptionLayout) {
-  const TextFace& face = TextFace::Of(TFont{"Tahoma", -15, true, clYellow, DEFAULT_CHARSET});
+  const TextFace& face = TextFace::Of(TFont{"Tahoma", -15, true, clYellow});
   const int a = face.CharWidth(u'a'), amp = face.CharWidth(u'&'), line = face.LineHeight();
   ASSERT_EQ(line, 18);
   const struct {
@@ -64,10 +64,8 @@ TEST(TextFace, CaptionLayout) {
 // The average width is the classic lowercase-weighted one, whatever newer average the font
 // stores: Tahoma's tab stops lie 56 pixels apart at -15 bold.
 TEST(TextFace, TabStopsFromTheClassicAverageWidth) {
-  EXPECT_EQ(TextFace::Of(TFont{"Tahoma", -15, true, clYellow, DEFAULT_CHARSET}).AverageCharWidth(),
-            7);
-  EXPECT_EQ(TextFace::Of(TFont{"Tahoma", -11, false, clWindowText, DEFAULT_CHARSET}).LineHeight(),
-            13);
+  EXPECT_EQ(TextFace::Of(TFont{"Tahoma", -15, true, clYellow}).AverageCharWidth(), 7);
+  EXPECT_EQ(TextFace::Of(TFont{"Tahoma", -11, false, clWindowText}).LineHeight(), 13);
 }
 
 // Bold text is drawn with bold strokes at every size the windows use, by labels and buttons
@@ -81,8 +79,8 @@ TEST(TextFace, BoldHasClearlyMoreInkThanRegular) {
   } fonts[] = {{"Tahoma", 13}, {"Tahoma", 15}, {"Tahoma", 16},
                {"Tahoma", 20}, {"Tahoma", 24}, {"Times New Roman", 27}};
   for (const auto& f : fonts) {
-    const TextFace& regular = TextFace::Of(TFont{f.name, -f.em, false, clBlack, DEFAULT_CHARSET});
-    const TextFace& bold = TextFace::Of(TFont{f.name, -f.em, true, clBlack, DEFAULT_CHARSET});
+    const TextFace& regular = TextFace::Of(TFont{f.name, -f.em, false, clBlack});
+    const TextFace& bold = TextFace::Of(TFont{f.name, -f.em, true, clBlack});
     // On the middle line of three, so that ink outside the line would show.
     auto caption = [&](QPainter& painter, const TextFace& face) {
       face.DrawCaption(painter, 2, face.LineHeight(), text, 0x000000);
