@@ -17,7 +17,7 @@ void LayoutContext::Fail(const LayoutProperty& p, const std::string& what) const
 
 int LayoutContext::Number(const LayoutProperty& p) const {
   if (p.value.kind != LayoutValue::Number) Fail(p, "expects a whole number");
-  return static_cast<int>(p.value.number);
+  return p.value.number;
 }
 
 bool LayoutContext::Boolean(const LayoutProperty& p) const {

@@ -1,6 +1,7 @@
 #include "LayoutReader.h"
 
 #include <cctype>
+#include <charconv>
 #include <sstream>
 
 #include "Exceptions.h"
@@ -53,7 +54,9 @@ class Parser {
       for (size_t i = start; i < text.size(); ++i)
         if (!std::isdigit(static_cast<unsigned char>(text[i]))) Fail(line, "bad number " + text);
       v.kind = LayoutValue::Number;
-      v.number = std::stoll(text);
+      const char* last = text.data() + text.size();
+      if (std::from_chars(text.data(), last, v.number).ec != std::errc())
+        Fail(line, "number out of range " + text);
       return v;
     }
     for (char c : text)

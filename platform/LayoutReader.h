@@ -10,8 +10,8 @@
 //     OnClick ImageClick
 //   end
 //
-// A value is a whole number, a word (True, clBtnFace, crHandPoint...) or a string in double
-// quotes with the escapes \t \n \" and \\. Lines starting with '#' are comments.
+// A value is a whole number (of the int range), a word (True, clBtnFace, crHandPoint...) or a
+// string in double quotes with the escapes \t \n \" and \\. Lines starting with '#' are comments.
 #pragma once
 
 #include <string>
@@ -19,7 +19,7 @@
 
 struct LayoutValue {
   enum Kind { Number, Word, String } kind = Word;
-  long long number = 0;
+  int number = 0;
   std::string text;  // the word or the string
 };
 

@@ -126,6 +126,10 @@ TEST(LayoutReader, ErrorsNameTheFileTheLineAndWhatIsWrong) {
       {22, "  Picture \"tests/not-a-picture.bin\"",
        "\"tests/not-a-picture.bin\" cannot be decoded"},
       {22, "  Picture \"art/none.jpg\"", "Resource \"art/none.jpg\" not found"},
+      // numbers that no whole number of the layout can hold
+      {17, "  Left 99999999999999999999", "test.layout:17: number out of range"},
+      {17, "  Left 4294967297", "test.layout:17: number out of range"},
+      {9, "  Font.Height -2147483649", "test.layout:9: number out of range"},
       // values of the wrong type
       {17, "  Left \"5\"", "test.layout:17: Left: expects a whole number"},
       {23, "  Proportional 1", "test.layout:23: Proportional: expects True or False"},
