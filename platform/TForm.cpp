@@ -197,6 +197,14 @@ void TForm::Show() {
                                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                                            Qt::WindowCloseButtonHint;
   if (owned && window_->windowFlags() != kOwnedWindow) window_->setWindowFlags(kOwnedWindow);
+  if (owned) {
+    // It opens on the monitor of the program's active window: the one the window system made
+    // active, or else the main window, active from its showing on. Moved before its window
+    // system window is first made, so that the window manager places the frame where asked.
+    QWidget* active = QApplication::activeWindow();
+    if (!active || active == window_.get()) active = main->Window();
+    if (active->isVisible()) window_->MoveToMonitorOf(active);
+  }
   window_->winId();  // the window system's window, made now
   SetX11Identity(window_.get(), Application ? Application->Title : std::string());
   if (owned) {

@@ -1,10 +1,13 @@
 #include "toolkit/FormWindow.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "MonitorPlacement.h"
 #include "TForm.h"
+#include "toolkit/DesktopMonitors.h"
 #include "toolkit/EventGuard.h"
 
 namespace {
@@ -20,6 +23,15 @@ int ButtonNumber(Qt::MouseButton button) {
     default:
       return 0;
   }
+}
+
+QMargins FrameMargins(const QWidget* window) {
+  const QRect f = window->frameGeometry(), g = window->geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+TRect Rect(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 }  // namespace
@@ -81,4 +93,23 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   // The window system's close request: the form decides; the toolkit neither hides nor frees.
   event->ignore();
   GuardEvent([&] { form_->CloseRequested(); });
+}
+
+void FormWindow::hideEvent(QHideEvent* event) {
+  hiddenFrame_ = frameGeometry();  // still known: the window system has not yet answered
+  hiddenMargins_ = FrameMargins(this);
+  QWidget::hideEvent(event);
+}
+
+void FormWindow::MoveToMonitorOf(const QWidget* active) {
+  // Never shown yet, the window stands at its layout's place and takes the active window's
+  // frame, the same frame as its own.
+  const QMargins margins = hiddenFrame_ ? hiddenMargins_ : FrameMargins(active);
+  const QRect frame = hiddenFrame_.value_or(QRect(pos(), size().grownBy(margins)));
+  const TRect placed =
+      PlaceOnActiveWindowMonitor(DesktopMonitors(), Rect(frame), Rect(active->frameGeometry()));
+  if (placed.Left == frame.left() && placed.Top == frame.top()) return;
+  // The place of the window inside the frame: the same whether the window system's window is
+  // made yet or not.
+  setGeometry(placed.Left + margins.left(), placed.Top + margins.top(), width(), height());
 }

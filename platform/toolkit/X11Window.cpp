@@ -20,16 +20,16 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   return atom;
 }
 
-xcb_connection_t* Connection() {
+}  // namespace
+
+xcb_connection_t* X11Connection() {
   if (QGuiApplication::platformName() != "xcb") return nullptr;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
 }
 
-}  // namespace
-
 void SetX11Identity(QWidget* window, const std::string& title) {
-  xcb_connection_t* connection = window ? Connection() : nullptr;
+  xcb_connection_t* connection = window ? X11Connection() : nullptr;
   if (!connection) return;
   auto id = static_cast<xcb_window_t>(window->winId());
   auto length = static_cast<uint32_t>(title.size());
@@ -49,7 +49,7 @@ void SetX11Identity(QWidget* window, const std::string& title) {
 }
 
 void SetX11SkipTaskbar(QWidget* window) {
-  xcb_connection_t* connection = window ? Connection() : nullptr;
+  xcb_connection_t* connection = window ? X11Connection() : nullptr;
   if (!connection) return;
   // A window that is not mapped carries its _NET_WM_STATE itself; the toolkit adds its own
   // states (modal, maximised...) to it when it maps the window.

@@ -4,6 +4,10 @@
 #include <string>
 
 class QWidget;
+struct xcb_connection_t;
+
+// The program's connection to the X server, or none off X11.
+xcb_connection_t* X11Connection();
 
 // Sets the window's icon name to the application title, so that task bars and icon boxes
 // show the program's title. Does nothing off X11.
