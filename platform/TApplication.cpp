@@ -47,6 +47,8 @@ void TApplication::Run() {
       window->show();
       break;
   }
+  // The shown window takes the keyboard focus itself: without a window manager nothing gives it.
+  if (ShowCommand != SW_SHOWMINNOACTIVE) window->activateWindow();
   if (!terminated_) QApplication::exec();
 }
 
