@@ -308,8 +308,8 @@ void TForm::MouseUp(int button, int x, int y) {
 void TForm::PaintControls(QPainter& painter, const TRect& area) {
   painter.fillRect(area.Left, area.Top, area.Width(), area.Height(),
                    QColor::fromRgb(ColorToRGB(Color)));
-  // A control that fails to paint leaves its box as it was; the others are painted all the same,
-  // and the first failure goes on to the paint's guard.
+  // A control that fails to paint leaves its box in the window's colour; the others are painted
+  // all the same, and the first failure goes on to the paint's guard.
   std::exception_ptr failure;
   for (TControl* c : controls_) {
     if (!c->IsGraphic() || !c->Visible()) continue;
