@@ -15,5 +15,7 @@ int run_shot(CommandArgs& args);
 int run_close(CommandArgs& args);
 int run_press_until_idle(CommandArgs& args);
 int run_switch(CommandArgs& args);
+int run_sync(CommandArgs& args);
+int run_created(CommandArgs& args);
 
 }  // namespace xprobe

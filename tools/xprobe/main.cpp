@@ -31,6 +31,14 @@ const Subcommand kSubcommands[] = {
     {"pixel", xprobe::run_pixel, "pixel WID X Y [X Y ...]\n      one RRGGBB line per point"},
     {"shot", xprobe::run_shot, "shot WID FILE.ppm"},
     {"close", xprobe::run_close, "close WID\n      sends WM_DELETE_WINDOW, as a close box does"},
+    {"sync", xprobe::run_sync,
+     "sync WID [--timeout S]\n"
+     "      returns once the window manager, the window's program (two _NET_WM_PINGs) and the\n"
+     "      window manager again have dealt with every event sent to them before"},
+    {"created", xprobe::run_created,
+     "created [--timeout S]\n"
+     "      prints \"ready\", then the id of every top-level window made from then on, for S\n"
+     "      seconds (default 60) or until ended"},
     {"press-until-idle", xprobe::run_press_until_idle,
      "press-until-idle WID X Y [--pid PID] [--region X Y W H] [--timeout S]\n"
      "      clicks with XTEST; prints \"painted_ms idle_ms peak_rss_kb\": the first drawing in\n"

@@ -122,10 +122,10 @@ std::optional<long> read_wm_state(XDisplay& x, Window w) {
   return p->items[0];
 }
 
-bool takes_delete_window(XDisplay& x, Window w) {
+bool takes_protocol(XDisplay& x, Window w, const char* protocol) {
   auto p = get_property(x, w, x.atom("WM_PROTOCOLS"));
   if (!p || p->format != 32) return false;
-  Atom wanted = x.atom("WM_DELETE_WINDOW");
+  Atom wanted = x.atom(protocol);
   for (long item : p->items) {
     if (static_cast<Atom>(item) == wanted) return true;
   }

@@ -28,6 +28,7 @@ std::string read_icccm_icon_name(XDisplay& x, Window w);
 std::optional<pid_t> read_pid(XDisplay& x, Window w);
 // The state field of WM_STATE (0 withdrawn, 1 normal, 3 iconic); only a window manager sets it.
 std::optional<long> read_wm_state(XDisplay& x, Window w);
-bool takes_delete_window(XDisplay& x, Window w);
+// Whether WM_PROTOCOLS names `protocol` (WM_DELETE_WINDOW, _NET_WM_PING, ...).
+bool takes_protocol(XDisplay& x, Window w, const char* protocol);
 
 }  // namespace xprobe
