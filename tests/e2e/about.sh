@@ -46,17 +46,19 @@ for showing in first second; do
   check_eq "$showing showing: active" "$ABOUT" "$(wait_about_active)"
 
   # Clicks on the disabled menu: a picture, its title bar. The About window stays on top and
-  # active, and nothing starts.
+  # active, and nothing starts; each is looked at once the menu and the window manager have dealt
+  # with the click.
   click "$MENU" 240 100
-  sleep 0.3
+  caught_up "$MENU"
   check "$showing showing: after a click on the menu, still above it" about_above_menu
   check_eq "$showing showing: after a click on the menu, still active" "$ABOUT" "$(wait_about_active)"
   read -r mx my _ <<<"$(xprobe info "$MENU")"
   xdotool mousemove $((mx + 300)) $((my - 8)) click 1
-  sleep 0.3
+  caught_up "$MENU"
   check "$showing showing: after a click on the menu's title bar, still above it" about_above_menu
   check_eq "$showing showing: after a click on the menu's title bar, still active" "$ABOUT" \
     "$(wait_about_active)"
+  stand_ins_done
   check_eq "$showing showing: the menu started nothing" "" "$(recorded)"
 
   # The frame offers what the menu's frame offers: the window manager sees the same boxes.
@@ -73,5 +75,6 @@ done
 
 click "$MENU" 240 100  # the menu works again: "tresmod"
 wait_exit "$PID"
+stand_ins_done
 check_eq "the menu's picture works after the About window" "tresmod " "$(recorded)"
 finish

@@ -14,8 +14,7 @@ expect_screen quillet "Сравнение алгоритмов шифрован�
 check "the text box covers the chart" test "$(count_colour "$WID" ffffff 300 220 360 240)" -lt 20
 click "$WID" 92 120  # "CAST-256"
 click "$WID" 92 440  # "Тест скорости"
-chart_shows() { [ "$(count_colour "$WID" ffffff 300 220 360 240)" -gt 5000 ]; }
-check "the speed chart shows under the short text box" eventually chart_shows
+check "the speed chart shows under the short text box" eventually chart_shown "$WID"
 click "$WID" 732 20  # "Меню"
 expect_ended quillet
 expect_screen start "Меню" || { finish; exit 1; }
@@ -55,5 +54,6 @@ fi
 check "the menu is still running" running start
 click "$WID" 572 447  # "Выход"
 expect_ended start
+stand_ins_done
 check_eq "nothing else was started" "" "$(recorded)"
 finish

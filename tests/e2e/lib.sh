@@ -71,7 +71,14 @@ eventually() {  # eventually COMMAND...
   for _ in $(seq 200); do "$@" && return 0; sleep 0.05; done
   "$@"
 }
-# Waits until no stand-in program of the sandbox is still running, so that $RECORD is final.
+# Waits until the window manager and the window's program have dealt with everything sent to them
+# so far. A check that an action changed nothing comes after this, or it may pass by being early.
+caught_up() {  # caught_up WID
+  xprobe sync "$1" || fail "the program of window $1 or the window manager did not catch up"
+}
+# Waits until no stand-in program of the sandbox is still running, so that $RECORD is final. The
+# programs start others before they go on (the start returns once the exec is done), so once a
+# program has ended or caught up, whatever it started is either running or done.
 stand_ins_done() {
   eventually sh -c '! pgrep -f "^/bin/sh $1/" >/dev/null' - "$SCRATCH"
 }
@@ -160,6 +167,15 @@ count_colour() {  # count_colour WID COLOUR LEFT TOP WIDTH HEIGHT
   done
   xprobe pixel "$1" "${points[@]}" | grep -c "^$2$"
 }
+# Signs that a screen shows a given state, each true once it is drawn (for `eventually`).
+menu_shown() { [ "$(xprobe pixel "$1" 10 479)" = efefef ]; }  # its bottom row, the window colour
+about_shown() { xprobe list | grep -qF '"О программе"'; }
+# The viewer's text box: text on its first line; a cipher's text, whose first line (its name) is short.
+viewer_shown() { [ "$(count_colour "$1" 000000 203 92 100 14)" -gt 5 ]; }
+cipher_text_shown() { viewer_shown "$1" && [ "$(count_colour "$1" 000000 300 92 260 14)" -eq 0 ]; }
+chart_shown() { [ "$(count_colour "$1" ffffff 300 220 360 240)" -gt 5000 ]; }
+help_shown() { [ "$(count_colour "$1" ffff00 408 56 152 30)" -gt 40 ]; }  # the page title
+contacts_shown() { [ "$(count_colour "$1" ffff00 384 176 200 48)" -gt 40 ]; }  # support page
 # Waits for a top-level window with that title and prints its id (nothing after the time-out).
 window_titled() {  # window_titled TITLE
   local id

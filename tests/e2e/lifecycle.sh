@@ -23,27 +23,31 @@ done
 kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null
 
 # The display lost: a private server for each case, the program in a given state, the server
-# ended by the signal given. The program says so in one line and ends with status 1.
-#   program  clicks before the server goes (client x y ...)  signal
+# ended by the signal given. The program says so in one line and ends with status 1. The state is
+# seen on screen, and the program has caught up with everything, before the server goes.
+#   program  clicks before the server goes (client x y ...)  the state shown  signal
 cases=(
-  "start   -              TERM"
-  "start   550,276        KILL"  # the About window open, in its modal loop
-  "quillet 92,120         TERM"  # a cipher text loaded into the text box
-  "quillet 92,120,92,440  KILL"  # and the speed chart uncovered
-  "zandle  92,260         TERM"  # the support page
-  "zandle  -              KILL"
+  "start   -              menu_shown         TERM"
+  "start   550,276        about_shown        KILL"  # the About window open, in its modal loop
+  "quillet 92,120         cipher_text_shown  TERM"  # a cipher text loaded into the text box
+  "quillet 92,120,92,440  chart_shown        KILL"  # and the speed chart uncovered
+  "zandle  92,260         contacts_shown     TERM"  # the support page
+  "zandle  -              help_shown         KILL"
 )
+declare -A opened=([start]=menu_shown [quillet]=viewer_shown [zandle]=help_shown)
 for row in "${cases[@]}"; do
-  read -r program clicks signal <<<"$row"
+  read -r program clicks state signal <<<"$row"
   what="$program (clicks $clicks, server ended by SIG$signal)"
   start_x
   launch "$program"
   WID=$(xprobe wait --class "$program" --timeout 10) || { fail "$what: no window"; continue; }
-  sleep 0.3
+  check "$what: the window is drawn" eventually "${opened[$program]}" "$WID"
   if [ "$clicks" != - ]; then
     IFS=, read -r -a xy <<<"$clicks"
-    for ((i = 0; i < ${#xy[@]}; i += 2)); do click "$WID" "${xy[i]}" "${xy[i + 1]}"; sleep 0.3; done
+    for ((i = 0; i < ${#xy[@]}; i += 2)); do click "$WID" "${xy[i]}" "${xy[i + 1]}"; done
   fi
+  check "$what: $state before the server goes" eventually "$state" "$WID"
+  caught_up "$WID"
   kill -"$signal" "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null
   wait_exit "$PID" 10
   check_eq "$what: status" 1 "$STATUS"

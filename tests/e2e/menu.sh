@@ -26,7 +26,7 @@ for row in "Image tresmod" "Image2 quillet" "Image3 morvish" "Image4 zandle" \
   click "$WID" ${centre[$1]}
   wait_exit "$PID"
   check_eq "$1 ends the menu" 0 "$STATUS"
-  wait_lines "$RECORD" 1
+  wait_lines "$RECORD" 1; stand_ins_done
   check_eq "$1 starts $2 alone, with no arguments" "$2 " "$(recorded)"
 done
 
@@ -69,12 +69,13 @@ check_eq "site, then folder opened once by a double click" \
 xdg-open $WORK/wendrel
 $site" "$(recorded)"
 check "the menu stays open" running start
-# Right button and a press dragged off the picture run nothing.
+# Right button and a press dragged off the picture run nothing. The folder's picture then shows
+# that the menu has got that far: its line must come next.
 xdotool mousemove --window "$WID" ${centre[Image7]} click 3
 xdotool mousemove --window "$WID" ${centre[Image7]} mousedown 1 mousemove --window "$WID" 20 20 mouseup 1
-click "$WID" ${centre[Image7]}
+click "$WID" ${centre[img1]}
 wait_lines "$RECORD" 4; stand_ins_done
-check_eq "right click and drag-off start nothing" "$site" "$(sed -n '4,$p' "$RECORD")"
+check_eq "right click and drag-off start nothing" "xdg-open $WORK/wendrel" "$(sed -n '4,$p' "$RECORD")"
 # The exit picture.
 click "$WID" ${centre[Image8]}
 wait_exit "$PID"
@@ -86,13 +87,14 @@ check_eq "Выход starts nothing" 4 "$(wc -l <"$RECORD")"
 new_menu
 rm "$BIN/iexplore"
 click "$WID" ${centre[Image7]}
-wait_lines "$RECORD" 1
+wait_lines "$RECORD" 1; stand_ins_done
 check_eq "default browser opens the address" "xdg-open https://example.org/cipher-course/" "$(recorded)"
 
 # The close box ends the menu with status 0 and starts nothing.
 xprobe close "$WID"
 wait_exit "$PID"
 check_eq "close box ends the menu" 0 "$STATUS"
+stand_ins_done
 check_eq "close box starts nothing" 1 "$(wc -l <"$RECORD")"
 
 # A "quillet.exe" that cannot be started: the shell names it in a message box, nothing is opened
@@ -107,6 +109,7 @@ quillet_cannot_start() {  # quillet_cannot_start WHAT COMMAND... (the command sp
   [ -n "$box" ] && xprobe close "$box"
   wait_exit "$PID"
   check_eq "$what: the menu closes all the same" 0 "$STATUS"
+  stand_ins_done
   check_eq "$what: nothing was started or opened" "" "$(recorded)"
 }
 quillet_cannot_start "no quillet in reach" rm "$WORK/quillet"

@@ -6,11 +6,14 @@ start_x
 
 # "2.txt" missing: the error box titled "quillet" comes before the window.
 make_sandbox quillet
+for p in tresmod morvish Virektan glombary iexplore xdg-open; do stand_in "$BIN" "$p"; done
+stand_in "$WORK" start
 rm "$WORK/2.txt"
 launch quillet
 box=$(xprobe wait --class quillet --timeout 10)
 info=$(xprobe info "$box")
 check_eq "the first window is the error box" "title=quillet" "$(grep '^title=' <<<"$info")"
+caught_up "$box"
 check "no viewer window yet" test -z "$(xprobe list | grep -F 'Сравнение алгоритмов')"
 xprobe close "$box"
 expect_screen quillet "Сравнение алгоритмов шифрования"
@@ -20,6 +23,7 @@ check "the design text is shown" test "$(xprobe pixel "$WID" 203 93 204 94 205 9
 xprobe close "$WID"
 wait_exit "$PID"
 check_eq "close box ends the viewer" 0 "$STATUS"
+stand_ins_done
 check_eq "nothing started" "" "$(recorded)"
 
 # The help screen: Enter right after it opens presses "Меню": the menu starts, help ends.
@@ -31,7 +35,7 @@ expect_screen zandle "Справка"
 press_key "$WID" Return
 wait_exit "$PID"
 check_eq "Enter ends the help screen" 0 "$STATUS"
-wait_lines "$RECORD" 1
+wait_lines "$RECORD" 1; stand_ins_done
 check_eq "and starts the menu" "start " "$(recorded)"
 
 # With no menu to start, "Меню" still ends the viewer; the shell names what it could not find.
