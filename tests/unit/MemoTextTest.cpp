@@ -2,11 +2,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <random>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "AnsiCodePage.h"
@@ -351,10 +354,16 @@ TEST(MemoText, KeysAtTheEndOfALongBlankRunReadOnlyItsEnds) {
 // Random edits, each followed by a comparison with a fresh layout of the edited text, in
 // episodes that start from random texts at random widths. The suite runs 100 000 edits, seeded
 // so that every run makes the same ones; the environment variable MEMO_RANDOM_EDITS=<count>
-// runs another number of them (the sanitizer run in CI runs more).
+// runs another number of them (the sanitizer run in CI runs more). A count that is not a whole
+// number above 0 fails the test rather than running fewer edits than asked for.
 TEST(MemoText, RandomEditsLayOutTheLinesAsAFreshLayoutWould) {
   long edits = 100000;
-  if (const char* count = std::getenv("MEMO_RANDOM_EDITS")) edits = std::atol(count);
+  if (const char* count = std::getenv("MEMO_RANDOM_EDITS")) {
+    const std::string_view text(count);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), edits);
+    ASSERT_TRUE(error == std::errc() && end == text.data() + text.size() && edits > 0)
+        << "MEMO_RANDOM_EDITS must be a whole number of edits above 0, not \"" << text << '"';
+  }
   std::mt19937 random(7);
   auto below = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
   const std::string pieces[] = {Ansi(u"слово "),
