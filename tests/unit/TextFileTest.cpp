@@ -31,9 +31,9 @@ struct Outcome {
   std::string text;
   std::string error;
 };
-Outcome Load(const std::string& name) {
+Outcome Load(const std::string& name, std::size_t capacity = kMemoCapacity) {
   try {
-    return {LoadTextFile(name, kMemoCapacity), ""};
+    return {LoadTextFile(name, capacity), ""};
   } catch (const Exception& e) {
     return {"", std::string(e.ClassName()) + ": " + e.Message};
   }
@@ -416,51 +416,84 @@ TEST(TextFile, AWriterWaitsForTheReaderAndDoesNotEndIt) {
   close(fd);
 }
 
+const char kCapacityExceeded[] = "EInvalidOperation: Text exceeds memo capacity";
+
+// The capacity's edges are tried at small capacities, so that the files stay small: one below the
+// 64 KiB the loader reads at a time past the length the file announced, one of several such reads
+// and a part. The text box's own capacity is tried once, at full size.
+const std::size_t kSmallCapacities[] = {1000, 3 * 65536 + 6};
+
 TEST(TextFile, TextsBeyondTheCapacityAreRefused) {
   TempFolder t;
   WorkingDirectory here(t.Path());
-  const std::string refused = "EInvalidOperation: Text exceeds memo capacity";
+  for (std::size_t capacity : kSmallCapacities) {
+    const struct {
+      const char* name;
+      std::string bytes;
+      std::size_t textSize;  // 0 where refused
+    } cases[] = {
+        {"full.txt", std::string(capacity, 'a'), capacity},
+        {"over.txt", std::string(capacity + 1, 'a'), 0},
+        {"breaks-full.txt", std::string(capacity / 2, '\n'), capacity},
+        // Within the capacity on disk, beyond it once every LF has become CR LF.
+        {"breaks-over.txt", std::string(capacity / 2 + 1, '\n'), 0},
+    };
+    for (const auto& c : cases) {
+      t.Write(c.name, c.bytes);
+      Outcome loaded = Load(c.name, capacity);
+      EXPECT_EQ(loaded.error, c.textSize ? "" : kCapacityExceeded) << c.name << " at " << capacity;
+      EXPECT_EQ(loaded.text, NormalizeLineBreaks(c.textSize ? c.bytes : ""))
+          << c.name << " at " << capacity;
+    }
+  }
+}
 
-  t.Write("huge.txt", std::string(kMemoCapacity + 1, 'a'));
-  EXPECT_EQ(Load("huge.txt").error, refused);
-
-  t.Write("full.txt", std::string(kMemoCapacity, 'a'));
-  Outcome full = Load("full.txt");
+TEST(TextFile, TheTextBoxCapacityHoldsAFileOfThatSizeAndNoMore) {
+  TempFolder t;
+  WorkingDirectory here(t.Path());
+  {
+    std::ofstream file("huge.txt", std::ios::binary);  // a block at a time: no 64 MiB string
+    const std::string block(1 << 20, 'a');
+    for (std::size_t left = kMemoCapacity + 1, n; left > 0; left -= n) {
+      n = std::min(left, block.size());
+      file.write(block.data(), static_cast<std::streamsize>(n));
+    }
+  }
+  EXPECT_EQ(Load("huge.txt").error, kCapacityExceeded);
+  ASSERT_EQ(truncate("huge.txt", kMemoCapacity), 0) << std::strerror(errno);
+  Outcome full = Load("huge.txt");
   EXPECT_EQ(full.error, "");
   EXPECT_EQ(full.text.size(), kMemoCapacity);
   EXPECT_EQ(full.text.find_first_not_of('a'), std::string::npos);
-
-  // Within the capacity on disk, beyond it once every LF has become CR LF.
-  t.Write("breaks.txt", std::string(kMemoCapacity / 2 + 1, '\n'));
-  EXPECT_EQ(Load("breaks.txt").error, refused);
 }
 
 TEST(TextFile, TheTextEndsAtTheFirstNulWhateverFollowsIt) {
   TempFolder t;
   WorkingDirectory here(t.Path());
-  const std::string refused = "EInvalidOperation: Text exceeds memo capacity";
   const std::size_t terabyte = std::size_t{1} << 40;
 
   t.Write("short.txt", "short\0"s);
   MakeSparseFile("short.txt", terabyte);  // "short", a NUL and a terabyte of NULs
-  t.Write("full.txt", std::string(kMemoCapacity, 'a') + '\0' + std::string(1000, 'b'));
-  t.Write("over.txt", std::string(kMemoCapacity + 1, 'a') + '\0');
-  t.Write("breaks.txt", std::string(kMemoCapacity / 2, '\n') + '\0' + std::string(1000, '\n'));
-  const struct {
-    const char* name;
-    std::size_t textSize;
-    std::string error;
-  } cases[] = {
-      {"short.txt", 5, ""},
-      {"full.txt", kMemoCapacity, ""},
-      {"over.txt", 0, refused},
-      {"breaks.txt", kMemoCapacity, ""},  // CR LF for each LF before the NUL fills it exactly
-  };
-  for (const auto& c : cases) {
-    Outcome loaded = Load(c.name);
-    EXPECT_EQ(loaded.error, c.error) << c.name;
-    EXPECT_EQ(loaded.text.size(), c.textSize) << c.name;
-    EXPECT_EQ(loaded.text.find('\0'), std::string::npos) << c.name;
+  for (std::size_t capacity : kSmallCapacities) {
+    t.Write("full.txt", std::string(capacity, 'a') + '\0' + std::string(1000, 'b'));
+    t.Write("over.txt", std::string(capacity + 1, 'a') + '\0');
+    t.Write("breaks.txt", std::string(capacity / 2, '\n') + '\0' + std::string(1000, '\n'));
+    const struct {
+      const char* name;
+      std::size_t textSize;
+      std::string error;
+    } cases[] = {
+        {"short.txt", 5, ""},
+        {"full.txt", capacity, ""},
+        {"over.txt", 0, kCapacityExceeded},
+        {"breaks.txt", capacity, ""},  // CR LF for each LF before the NUL fills it exactly
+    };
+    for (const auto& c : cases) {
+      Outcome loaded = Load(c.name, capacity);
+      EXPECT_EQ(loaded.error, c.error) << c.name << " at " << capacity;
+      EXPECT_EQ(loaded.text.size(), c.textSize) << c.name << " at " << capacity;
+      EXPECT_EQ(loaded.text.find('\0'), std::string::npos) << c.name << " at " << capacity;
+    }
   }
   EXPECT_EQ(Load("short.txt").text, "short");
 
@@ -477,10 +510,11 @@ TEST(TextFile, EveryLoadClosesItsFile) {
   t.Write("2.txt", "text\n");
   t.Folder("sub");
   ASSERT_EQ(mkfifo("pipe", 0644), 0) << std::strerror(errno);
-  t.Write("huge.txt", std::string(kMemoCapacity + 1, 'a'));
+  const std::size_t capacity = kSmallCapacities[0];
+  t.Write("huge.txt", std::string(capacity + 1, 'a'));
   const std::size_t before = OpenDescriptors();
   for (const char* name : {"2.txt", "sub", "pipe", "huge.txt", "missing.txt"}) {
-    Load(name);
+    Load(name, capacity);
     EXPECT_EQ(OpenDescriptors(), before) << name;
   }
   Holder writer(t.File("2.txt"), kWriteLockHold);
