@@ -34,59 +34,77 @@ load_failed() {
   unmeasured=$((unmeasured + 1))
 }
 
-# A viewer in a copy of the package whose cast-256.txt is FILE, pressed $load_runs times (a fresh
-# viewer each time): from the press to the text box drawn and to the viewer idle again.
-measure_viewer_load() {
-  local name=$1 file=$2
-  local dir samples errors
-  dir=$work/$(slug "$name")
-  samples=$dir.samples
-  errors=$dir.errors
-  rm -rf "$dir"
-  if ! cp -r "$package" "$dir" || ! cp "$file" "$dir/cast-256.txt"; then
-    load_failed "$name" "cannot copy the package to $dir"
-    return
-  fi
-  : >"$samples"
-  : >"$errors"
-  local run pid wid line
-  for ((run = 1; run <= load_runs; run++)); do
-    (cd "$dir" && exec ./quillet) >>"$errors" 2>&1 &
-    pid=$!
-    line=
-    wid=$("$xprobe" wait --class quillet --timeout 20 2>>"$errors") &&
-      line=$("$xprobe" press-until-idle "$wid" "${cast_button[@]}" --pid "$pid" \
-        --region "${text_box[@]}" --timeout 60 2>>"$errors")
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    if [[ -z $line ]]; then
-      load_failed "$name" "$(last_error "$errors")"
-      return
-    fi
-    echo "- $line" >>"$samples"
-  done
-  load_row "$name" "$file" "$samples"
-}
+# The loads of one file size, measured in rounds as the start-ups are: every load once a round.
+load_names=()
+declare -A load_file load_command load_dropped
 
-# A peer's text box given FILE: from exec to mapped, painted and idle, $load_runs times.
-measure_peer_load() {
+# add_load NAME FILE [-- CMD ARGS...]: a peer's command showing FILE, or without a command the
+# viewer given FILE as its cast-256.txt, in a copy of the package.
+add_load() {
   local name=$1 file=$2
   shift 2
-  local samples errors
-  samples=$work/$(slug "$name").samples
-  errors=$work/$(slug "$name").errors
-  : >"$samples"
-  : >"$errors"
-  local run line
-  for ((run = 1; run <= load_runs; run++)); do
-    if ! line=$(cd "$work" && "$xprobe" firstpaint --idle --timeout 180 -- "$@" 2>>"$errors"); then
-      load_failed "$name" "$(last_error "$errors")"
-      return
-    fi
-    # "map paint peak ends idle" to "map paint idle peak"
-    awk '{ print $1, $2, $5, $3 }' <<<"$line" >>"$samples"
+  [[ ${1:-} == -- ]] && shift
+  load_names+=("$name")
+  load_file[$name]=$file
+  load_command[$name]=
+  (($# > 0)) && load_command[$name]=$(printf '%s\x1f' "$@")
+  : >"$work/$(slug "$name").samples"
+  : >"$work/$(slug "$name").errors"
+  (($# > 0)) && return
+  local dir
+  dir=$work/$(slug "$name")
+  rm -rf "$dir"
+  if ! cp -r "$package" "$dir" || ! cp "$file" "$dir/cast-256.txt"; then
+    load_dropped[$name]=1
+    load_failed "$name" "cannot copy the package to $dir"
+  fi
+}
+
+# One viewer, fresh: from the press of "CAST-256" to the text box drawn and to the viewer idle
+# again. Its "painted idle peak" on stdout.
+viewer_load_once() {  # viewer_load_once DIR ERRORS
+  local pid wid line=
+  (cd "$1" && exec ./quillet) >>"$2" 2>&1 &
+  pid=$!
+  wid=$("$xprobe" wait --class quillet --timeout 20 2>>"$2") &&
+    line=$("$xprobe" press-until-idle "$wid" "${cast_button[@]}" --pid "$pid" \
+      --region "${text_box[@]}" --timeout 60 2>>"$2")
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  [[ -n $line ]] && echo "$line"
+}
+
+# One run of a load: its "map_ms painted_ms idle_ms peak_kb" (map_ms "-" for the viewer, whose
+# window is mapped before the press) added to its samples.
+load_once() {  # load_once NAME
+  local name=$1 base command line
+  [[ -z ${load_dropped[$name]:-} ]] || return 0
+  base=$work/$(slug "$name")
+  IFS=$'\x1f' read -r -a command <<<"${load_command[$name]}"
+  if ((${#command[@]} == 0)); then
+    line=$(viewer_load_once "$base" "$base.errors") && line="- $line"
+  else
+    # From exec to mapped, painted and idle; "map paint peak ends idle" to "map paint idle peak".
+    line=$(cd "$work" && "$xprobe" firstpaint --idle --timeout 180 -- "${command[@]}" \
+      2>>"$base.errors") && line=$(awk '{ print $1, $2, $5, $3 }' <<<"$line")
+  fi
+  if [[ -z $line ]]; then
+    load_dropped[$name]=1
+    load_failed "$name" "$(last_error "$base.errors")"
+    return
+  fi
+  echo "$line" >>"$base.samples"
+}
+
+# $load_runs rounds of the loads added since the last call, then their rows.
+measure_load_rounds() {
+  local name
+  in_rounds "$load_runs" load_once "${load_names[@]}"
+  for name in "${load_names[@]}"; do
+    [[ -n ${load_dropped[$name]:-} ]] ||
+      load_row "$name" "${load_file[$name]}" "$work/$(slug "$name").samples"
   done
-  load_row "$name" "$file" "$samples"
+  load_names=()
 }
 
 # measure_large_loads MB...: for each size, a Windows-1251 file of that many MiB for the viewer,
@@ -102,12 +120,13 @@ measure_large_loads() {
       continue
     fi
     utf8_mb=$(stat -c %s "$utf8" | awk '{ printf "%.0f", $1 / 1048576 }')
-    measure_viewer_load "quillet $mb MB" "$file"
-    measure_peer_load "yad $mb MB" "$file" yad --text-info --filename="$file"
-    measure_peer_load "zenity $mb MB" "$file" zenity --text-info --filename="$file"
-    measure_peer_load "yad $mb MB as UTF-8 ($utf8_mb MB)" "$utf8" yad --text-info --filename="$utf8"
-    measure_peer_load "zenity $mb MB as UTF-8 ($utf8_mb MB)" "$utf8" \
+    add_load "quillet $mb MB" "$file"
+    add_load "yad $mb MB" "$file" -- yad --text-info --filename="$file"
+    add_load "zenity $mb MB" "$file" -- zenity --text-info --filename="$file"
+    add_load "yad $mb MB as UTF-8 ($utf8_mb MB)" "$utf8" -- yad --text-info --filename="$utf8"
+    add_load "zenity $mb MB as UTF-8 ($utf8_mb MB)" "$utf8" -- \
       zenity --text-info --filename="$utf8"
+    measure_load_rounds
   done
   load_notes+=("quillet: from the press of \"CAST-256\" in a started viewer; map is not part of it")
   load_notes+=("yad, zenity: from exec; they read UTF-8 only, so the Windows-1251 file itself gives an empty box")
@@ -115,7 +134,8 @@ measure_large_loads() {
 
 print_load_table() {
   echo
-  echo "Large text loads: Windows-1251, CR LF lines of 60-120 characters; $load_runs runs each, no warm-up."
+  echo "Large text loads: Windows-1251, CR LF lines of 60-120 characters; $load_runs rounds, each"
+  echo "running every program of a file size once, in turn; no warm-up."
   echo "Painted: first drawing in the text box. Idle: the CPU time stopped growing (then still for 100 ms)."
   printf '%-30s | %-23s | %-23s | %-23s | %-7s | %s\n' "program and file" "map ms" "painted ms" \
     "idle ms" "peak MB" "peak/file"

@@ -46,8 +46,9 @@ int run_press_until_idle(CommandArgs& args) {
   unsigned long mark = x.errors();
   ClientGeometry g = read_client_geometry(x, w);
   if (x.failed_since(mark)) throw ProbeError("no such window: " + args.rest()[0]);
-  PaintedArea region;
+  PaintedArea region, window;
   region.set_window(region_on_screen(region_words, g));
+  window.set_window(region_on_screen({}, g));
 
   pid_t pid = 0;
   if (!pid_text.empty()) {
@@ -76,7 +77,10 @@ int run_press_until_idle(CommandArgs& args) {
   std::optional<double> painted_ms;
   auto on_event = [&](const XEvent& event, double t_ms) {
     auto area = damage.area_of(event);
-    if (!area || !region.touches(*area)) return;
+    if (!area || !window.touches(*area)) return;
+    // Drawing is work: the program is not idle before its last drawing, nor before "painted".
+    watch.saw_activity(t_ms);
+    if (!region.touches(*area)) return;
     if (getenv("XPROBE_TRACE")) {
       fprintf(stderr, "xprobe: %.1f damage %d,%d %ux%u\n", t_ms - pressed_ms, area->x, area->y,
               area->width, area->height);

@@ -1,5 +1,7 @@
 #include "idle_watch.h"
 
+#include <algorithm>
+
 namespace xprobe {
 
 IdleWatch::IdleWatch(double t_ms, long long ticks, double quiet_ms)
@@ -9,6 +11,10 @@ void IdleWatch::sample(double t_ms, long long ticks) {
   if (ticks > ticks_) last_growth_ms_ = t_ms;
   ticks_ = ticks;
   last_sample_ms_ = t_ms;
+}
+
+void IdleWatch::saw_activity(double t_ms) {
+  last_growth_ms_ = std::max(last_growth_ms_, t_ms);
 }
 
 std::optional<double> IdleWatch::idle_time() const {

@@ -158,6 +158,19 @@ TEST(IdleWatchTest, IdleAtTheLastGrowthOnceQuietLongEnough) {
   }
 }
 
+TEST(IdleWatchTest, IdleNeverBeforeTheLastSignOfWork) {
+  IdleWatch watch(0, 10, 100);
+  watch.sample(20, 11);    // the CPU time grew by 20 ms
+  watch.saw_activity(35);  // a drawing within the same clock tick, so no growth shows for it
+  watch.sample(130, 11);
+  EXPECT_EQ(watch.idle_time(), std::nullopt) << "quiet for 95 ms only, counted from the drawing";
+  watch.sample(135, 11);
+  EXPECT_EQ(watch.idle_time(), 35.0);
+  watch.saw_activity(10);  // older than what is known: changes nothing
+  EXPECT_EQ(watch.idle_time(), 35.0);
+  EXPECT_DOUBLE_EQ(watch.next_decision_ms(), 135);
+}
+
 TEST(IdleWatchTest, NextDecisionFollowsTheLastGrowth) {
   IdleWatch watch(0, 10, 100);
   EXPECT_DOUBLE_EQ(watch.next_decision_ms(), 100);
