@@ -38,7 +38,8 @@ const Subcommand kSubcommands[] = {
     {"created", xprobe::run_created,
      "created [--timeout S]\n"
      "      prints \"ready\", then the id of every top-level window made from then on, for S\n"
-     "      seconds (default 60) or until ended"},
+     "      seconds (default 60); on SIGUSR1 prints \"seen\" once it has printed every window\n"
+     "      made before the signal, on SIGTERM does the same and ends"},
     {"press-until-idle", xprobe::run_press_until_idle,
      "press-until-idle WID X Y [--pid PID] [--region X Y W H] [--timeout S]\n"
      "      clicks with XTEST; prints \"painted_ms idle_ms peak_rss_kb\": the first drawing in\n"
