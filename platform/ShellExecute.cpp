@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DetachedProcess.h"
+#include "LocaleText.h"
 #include "MessageBox.h"
 #include "ProgramLocator.h"
 #include "ProgramPaths.h"
@@ -30,7 +31,9 @@ std::string LookupFolder(LPCSTR directory) {
   return current.empty() ? std::string(".") : current;
 }
 
-HINSTANCE Fail(HWND owner, const std::string& file, HINSTANCE code, const std::string& why) {
+// `name` is in the locale's character set, as names of files are; the box shows UTF-8.
+HINSTANCE Fail(HWND owner, const std::string& name, HINSTANCE code, const std::string& why) {
+  const std::string file = LocaleTextToUtf8(name);
   std::string text;
   if (code == SE_ERR_FNF)
     text = "Cannot find \"" + file + "\". Make sure the name is typed correctly, then try again.";

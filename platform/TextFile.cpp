@@ -11,6 +11,7 @@
 #include "Exceptions.h"
 #include "ExpandFileName.h"
 #include "LineBreaks.h"
+#include "LocaleText.h"
 #include "ReadOnlySharing.h"
 #include "SystemErrorDescription.h"
 
@@ -34,8 +35,10 @@ class FileDescriptor {
   int fd_;
 };
 
+// The path, like the description, is in the locale's character set; the message is UTF-8.
 [[noreturn]] void RaiseOpenError(const std::string& name, const std::string& description) {
-  throw EFOpenError("Cannot open file \"" + ExpandFileName(name) + "\". " + description);
+  throw EFOpenError("Cannot open file \"" + LocaleTextToUtf8(ExpandFileName(name)) + "\". " +
+                    description);
 }
 
 // The description for a file that opened but is no regular file: a directory says so, anything

@@ -16,8 +16,8 @@
 #include "MessageBox.h"
 #include "ShellExecute.h"
 #include "SystemErrorDescription.h"
-#include "TextFile.h"
 #include "TempFolder.h"
+#include "TextFile.h"
 
 extern char** environ;
 
@@ -133,4 +133,30 @@ TEST_F(CyrillicLocale, ErrorDescriptionsAreShownInUtf8) {
             ERROR_BAD_FORMAT);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Cannot start \"" + notAProgram + "\": " + kBadFormat + ".");
+}
+
+// A folder named in the locale's character set, as the user's own files are named, shows in
+// the messages by its letters.
+TEST_F(CyrillicLocale, PathsInMessagesAreShownInUtf8) {
+  const std::string folder = folder_.Folder("\xCF\xE0\xEF\xEA\xE0");  // "Папка" in CP1251
+  const std::string shown = folder_.Path() + "/Папка";
+  try {
+    LoadTextFile(folder + "/2.txt", 1024);
+    ADD_FAILURE() << "a missing file loaded";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(e.Message, "Cannot open file \"" + shown + "/2.txt\". " + kNoSuchFile);
+  }
+
+  std::vector<std::string> boxes, captions;
+  SetMessageBoxHook([&](HWND, const std::string& text, const std::string& caption, UINT) {
+    boxes.push_back(text);
+    captions.push_back(caption);
+    return IDOK;
+  });
+  const std::string notAProgram = folder_.Write("\xCF\xE0\xEF\xEA\xE0/broken", "no program", true);
+  EXPECT_EQ(ShellExecuteA(nullptr, nullptr, notAProgram.c_str(), nullptr, nullptr, SW_RESTORE),
+            ERROR_BAD_FORMAT);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Cannot start \"" + shown + "/broken\": " + kBadFormat + ".");
+  EXPECT_EQ(captions[0], shown + "/broken");
 }
