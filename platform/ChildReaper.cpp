@@ -93,6 +93,12 @@ void WatchChildren() {
 
 }  // namespace
 
+void CollectEndedChildren() {
+  Watch& w = TheWatch();
+  std::lock_guard<std::mutex> guard(w.lock);
+  if (!w.watching) CollectEnded(w);  // a watcher collects its own, and polls their descriptors
+}
+
 void CollectWhenEnded(pid_t child) {
   Watch& w = TheWatch();
   std::lock_guard<std::mutex> guard(w.lock);

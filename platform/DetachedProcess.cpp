@@ -67,10 +67,14 @@ int StartDetached(const std::string& path, const std::vector<std::string>& argum
   posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
 
   pid_t pid = 0;
+  CollectEndedChildren();
   // Reports a failed exec (no such file, no permission, no interpreter) as its result.
   int error =
       posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), envp.data());
-  if (error != 0) return error;
+  if (error != 0) {
+    CollectEndedChildren();  // what ended meanwhile, so that the next start may succeed
+    return error;
+  }
   // Nobody waits for the program, but its exit status is collected whenever it ends.
   CollectWhenEnded(pid);
   return 0;

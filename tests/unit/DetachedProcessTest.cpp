@@ -1,9 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -111,4 +116,52 @@ TEST(DetachedProcess, StartsWhenNoThreadCanBeMade) {
   ASSERT_EQ(StartDetached(program, {}, "", {"RECORD_TO=" + t.File("record")}), 0);
   EXPECT_FALSE(WaitForFile(t.File("record")).empty()) << "the program did not run";
   EXPECT_TRUE(Eventually([] { return OurChildren().empty(); })) << "a program was not collected";
+}
+
+// Without a watcher, a program that has ended is collected at the latest by the next start,
+// and a start that fails collects what has ended too.
+TEST(DetachedProcess, WithoutAWatcherTheNextStartCollectsWhatHasEnded) {
+  ASSERT_TRUE(Eventually([] { return OurChildren().empty(); }));  // no thread is waiting yet
+  SetThreadCreationHook([] { return false; });
+  auto oneEnded = [] {
+    std::vector<ChildProcess> children = OurChildren();
+    return children.size() == 1 && children[0].ended;
+  };
+  EXPECT_EQ(StartDetached("/bin/true", {}, "", {}), 0);
+  EXPECT_TRUE(Eventually(oneEnded));
+  EXPECT_EQ(StartDetached("/bin/sleep", {"600"}, "", {}), 0);
+  std::vector<ChildProcess> left = OurChildren();
+  ASSERT_EQ(left.size(), 1u) << "the ended program was not collected";
+  EXPECT_FALSE(left[0].ended);
+  kill(left[0].pid, SIGKILL);
+  EXPECT_TRUE(Eventually(oneEnded));
+  EXPECT_EQ(StartDetached("/nonexistent/program", {}, "", {}), ENOENT);
+  EXPECT_TRUE(OurChildren().empty()) << "the failed start left an ended program";
+  SetThreadCreationHook(nullptr);
+}
+
+// At the process limit the watcher thread cannot be made, and an ended program that nobody
+// collected would count against the limit and make the next start fail. Each of three programs
+// started in turn, as a user id that no other test uses (the limit counts all of a user's
+// processes), with room for one child; returns the exit status for the test.
+int StartThreeInTurnAtTheProcessLimit() {
+  const uid_t ownUser = 64123;
+  rlimit oneChild{};
+  oneChild.rlim_cur = oneChild.rlim_max = 2;  // this process and one more
+  if (setgid(ownUser) != 0 || setuid(ownUser) != 0 || setrlimit(RLIMIT_NPROC, &oneChild) != 0)
+    return 2;
+  for (int i = 1; i <= 3; ++i) {
+    if (int error = StartDetached("/bin/true", {}, "", {}); error != 0) {
+      std::fprintf(stderr, "start %d: %s\n", i, std::strerror(error));
+      return 1;
+    }
+    if (!Eventually([] { return !OurChildren().empty() && OurChildren()[0].ended; })) return 3;
+  }
+  return 0;
+}
+
+TEST(DetachedProcess, AtTheProcessLimitEachStartFindsRoomLeftByTheLast) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to run under a user id of its own";
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(std::_Exit(StartThreeInTurnAtTheProcessLimit()), testing::ExitedWithCode(0), "");
 }
