@@ -6,9 +6,10 @@
 #include "ProgramPaths.h"
 #include "TextFace.h"
 #include "ToolkitEnvironment.h"
-#include "toolkit/DisplayLoss.h"
 #include "toolkit/ToolkitFont.h"
 #include "toolkit/ToolkitIcon.h"
+#include "toolkit/ToolkitMessages.h"
+#include "toolkit/ToolkitThreads.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void ReleaseToolkitCaches() {
 }  // namespace
 
 void StartToolkit(const std::string& title) {
+  WatchToolkitMessages(title, ReleaseToolkitCaches);
   {
     ToolkitEnvironment environment;  // the toolkit reads it only while it starts
     QApplication::setStyle("Fusion");
@@ -37,16 +39,17 @@ void StartToolkit(const std::string& title) {
     toolkitArgv[0] = toolkitProgram.data();
     toolkit = new QApplication(toolkitArgc, toolkitArgv);
   }
-  WatchForLostDisplay(title, ReleaseToolkitCaches);
   // The title is the class name the task bar groups the program's windows by.
   QApplication::setApplicationName(QString::fromStdString(title));
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ToolkitIcon(ProgramIcon()));
+  MakeToolkitThreads();
+  ToolkitStarted();
 }
 
 void StopToolkit() {
   ReleaseToolkitCaches();
-  StopWatchingForLostDisplay();
+  StopWatchingToolkitMessages();
   delete toolkit;
   toolkit = nullptr;
 }

@@ -115,13 +115,35 @@ TEST(ProgramBlock, ToolkitScaleSettingsAreSetAsideWhileItStarts) {
   }
 }
 
-TEST(ProgramBlock, NoDisplayIsOneClearLine) {
+// Without a display, or on a platform the toolkit cannot start on, the program says so in one
+// line and ends with status 1, never by the toolkit's abort. The platform is named as the
+// toolkit names it, in any case.
+TEST(ProgramBlock, NoDisplayOrPlatformIsOneClearLine) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
-  EXPECT_EXIT(
-      {
-        unsetenv("QT_QPA_PLATFORM");
-        setenv("DISPLAY", ":9999", 1);
-        std::_Exit(RunProgram([] {}));
-      },
-      testing::ExitedWithCode(1), "^unit_tests: cannot open the X display \":9999\"");
+  const struct {
+    const char* platform;
+    const char* line;
+  } cases[] = {
+      {nullptr, "unit_tests: cannot open the X display \":9999\"; start it from a desktop session"},
+      {"xcb", "unit_tests: cannot open the X display \":9999\"; start it from a desktop session"},
+      {"XCB", "unit_tests: cannot open the X display \":9999\"; start it from a desktop session"},
+      {"Xcb:nomitshm",
+       "unit_tests: cannot open the X display \":9999\"; start it from a desktop session"},
+      {"bogus", "unit_tests: the toolkit cannot start on the platform \"bogus\""},
+      {"wayland", "unit_tests: the toolkit cannot start on the platform \"wayland\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          if (c.platform)
+            setenv("QT_QPA_PLATFORM", c.platform, 1);
+          else
+            unsetenv("QT_QPA_PLATFORM");
+          unsetenv("WAYLAND_DISPLAY");
+          setenv("DISPLAY", ":9999", 1);
+          std::_Exit(RunProgram([] {}));
+        },
+        testing::ExitedWithCode(1), std::string("^") + c.line + "\n$")
+        << (c.platform ? c.platform : "(none)");
+  }
 }
