@@ -150,6 +150,13 @@ int StartThreeInTurnAtTheProcessLimit() {
   oneChild.rlim_cur = oneChild.rlim_max = 2;  // this process and one more
   if (setgid(ownUser) != 0 || setuid(ownUser) != 0 || setrlimit(RLIMIT_NPROC, &oneChild) != 0)
     return 2;
+  // A child left behind would go on counting against the limit of the next run.
+  struct CollectAll {
+    ~CollectAll() {
+      while (waitpid(-1, nullptr, 0) > 0) {
+      }
+    }
+  } collectAll;
   for (int i = 1; i <= 3; ++i) {
     if (int error = StartDetached("/bin/true", {}, "", {}); error != 0) {
       std::fprintf(stderr, "start %d: %s\n", i, std::strerror(error));
