@@ -2,9 +2,11 @@
 
 #include <csignal>
 #include <memory>
+#include <string>
 
 #include "ApplicationTitle.h"
 #include "ClassLibrary.h"
+#include "DescriptorLimit.h"
 #include "DisplayProbe.h"
 #include "ProgramPaths.h"
 #include "StandardDescriptors.h"
@@ -15,8 +17,10 @@ int RunProgram(const std::function<void()>& programBlock) {
   // A write to the X server after it has gone must fail and be reported as a lost display,
   // not end the program by SIGPIPE. Programs we start get the default action back.
   std::signal(SIGPIPE, SIG_IGN);
+  const std::string title = ApplicationTitleFromPath(ModuleFileName());
+  if (!EnoughOpenFiles(title)) return 1;
   auto probe = std::make_unique<DisplayProbe>();
-  if (!probe->Usable(ApplicationTitleFromPath(ModuleFileName()))) return 1;
+  if (!probe->Usable(title)) return 1;
   ClassLibrary library;
   probe.reset();
   try {

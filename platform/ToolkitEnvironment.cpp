@@ -16,6 +16,7 @@ const char* const kToolkitScaleVariables[] = {
 
 ToolkitEnvironment::ToolkitEnvironment()
     : noScaling_("QT_ENABLE_HIGHDPI_SCALING", "0"),
-      platform_("QT_QPA_PLATFORM", ToolkitUsesX11() ? "xcb" : std::getenv("QT_QPA_PLATFORM")) {
+      platform_("QT_QPA_PLATFORM", ToolkitUsesX11() ? "xcb" : std::getenv("QT_QPA_PLATFORM")),
+      noSharedMemory_("QT_XCB_NO_MITSHM", "1") {
   for (const char* name : kToolkitScaleVariables) setAside_.emplace_back(name, nullptr);
 }
