@@ -8,25 +8,26 @@ readonly text_box=(200 88 585 377)
 
 load_rows=()
 load_notes=()
-declare -A load_painted load_idle load_peak_ratio
+declare -A load_painted load_idle load_peak_ratio load_peak_mb
 
 # load_row NAME FILE SAMPLES: a row from samples "map_ms painted_ms idle_ms peak_kb" (map_ms "-"
 # where there is no window to map).
 load_row() {
   local name=$1 file=$2 samples=$3
-  local painted idle peak_kb bytes ratio map=(- - -)
+  local painted idle peak_kb peak_mb bytes ratio map=(- - -)
   [[ $(cut -d' ' -f1 "$samples" | head -1) == - ]] || read -r -a map < <(column_stats 1 "$samples")
   read -r -a painted < <(column_stats 2 "$samples")
   read -r -a idle < <(column_stats 3 "$samples")
   peak_kb=$(column_stats 4 "$samples" | cut -d' ' -f1)
   bytes=$(stat -c %s "$file")
   ratio=$(awk -v kb="$peak_kb" -v b="$bytes" 'BEGIN { printf "%.2f", kb * 1024 / b }')
+  peak_mb=$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }')
   load_painted[$name]=${painted[0]}
   load_idle[$name]=${idle[0]}
   load_peak_ratio[$name]=$ratio
+  load_peak_mb[$name]=$peak_mb
   load_rows+=("$(printf '%-30s | %7s %7s %7s | %7.1f %7.1f %7.1f | %7.1f %7.1f %7.1f | %7.1f | %5s' \
-    "$name" "${map[@]}" "${painted[@]}" "${idle[@]}" \
-    "$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }')" "$ratio")")
+    "$name" "${map[@]}" "${painted[@]}" "${idle[@]}" "$peak_mb" "$ratio")")
 }
 
 load_failed() {
@@ -36,25 +37,36 @@ load_failed() {
 
 # The loads of one file size, measured in rounds as the start-ups are: every load once a round.
 load_names=()
-declare -A load_file load_command load_dropped
+declare -A load_file load_command load_folder load_dropped
 
-# add_load NAME FILE [-- CMD ARGS...]: a peer's command showing FILE, or without a command the
-# viewer given FILE as its cast-256.txt, in a copy of the package.
+# package_copy DIR FILE AS: a copy of the package in DIR, in which FILE is the text file AS.
+package_copy() { rm -rf "$1" && cp -r "$package" "$1" && cp "$2" "$1/$3"; }
+
+# add_load NAME FILE [--at-start | -- CMD ARGS...]: a peer's command showing FILE; without a
+# command the viewer given FILE as its cast-256.txt, or with --at-start as its "2.txt", the text
+# it loads as it starts; the viewer in a copy of the package.
 add_load() {
-  local name=$1 file=$2
+  local name=$1 file=$2 as=cast-256.txt
   shift 2
-  [[ ${1:-} == -- ]] && shift
   load_names+=("$name")
   load_file[$name]=$file
   load_command[$name]=
-  (($# > 0)) && load_command[$name]=$(printf '%s\x1f' "$@")
+  load_folder[$name]=$work
   : >"$work/$(slug "$name").samples"
   : >"$work/$(slug "$name").errors"
-  (($# > 0)) && return
+  if [[ ${1:-} == -- ]]; then
+    shift
+    load_command[$name]=$(printf '%s\x1f' "$@")
+    return
+  fi
   local dir
   dir=$work/$(slug "$name")
-  rm -rf "$dir"
-  if ! cp -r "$package" "$dir" || ! cp "$file" "$dir/cast-256.txt"; then
+  if [[ ${1:-} == --at-start ]]; then
+    as=2.txt
+    load_command[$name]=./quillet
+    load_folder[$name]=$dir
+  fi
+  if ! package_copy "$dir" "$file" "$as"; then
     load_dropped[$name]=1
     load_failed "$name" "cannot copy the package to $dir"
   fi
@@ -74,8 +86,8 @@ viewer_load_once() {  # viewer_load_once DIR ERRORS
   [[ -n $line ]] && echo "$line"
 }
 
-# One run of a load: its "map_ms painted_ms idle_ms peak_kb" (map_ms "-" for the viewer, whose
-# window is mapped before the press) added to its samples.
+# One run of a load: its "map_ms painted_ms idle_ms peak_kb" (map_ms "-" for the viewer's press,
+# its window mapped before) added to its samples.
 load_once() {  # load_once NAME
   local name=$1 base command line
   [[ -z ${load_dropped[$name]:-} ]] || return 0
@@ -85,8 +97,9 @@ load_once() {  # load_once NAME
     line=$(viewer_load_once "$base" "$base.errors") && line="- $line"
   else
     # From exec to mapped, painted and idle; "map paint peak ends idle" to "map paint idle peak".
-    line=$(cd "$work" && "$xprobe" firstpaint --idle --timeout 180 -- "${command[@]}" \
-      2>>"$base.errors") && line=$(awk '{ print $1, $2, $5, $3 }' <<<"$line")
+    line=$(cd "${load_folder[$name]}" &&
+      "$xprobe" firstpaint --idle --timeout 180 -- "${command[@]}" 2>>"$base.errors") &&
+      line=$(awk '{ print $1, $2, $5, $3 }' <<<"$line")
   fi
   if [[ -z $line ]]; then
     load_dropped[$name]=1
@@ -121,6 +134,7 @@ measure_large_loads() {
     fi
     utf8_mb=$(stat -c %s "$utf8" | awk '{ printf "%.0f", $1 / 1048576 }')
     add_load "quillet $mb MB" "$file"
+    add_load "quillet $mb MB at start" "$file" --at-start
     add_load "yad $mb MB" "$file" -- yad --text-info --filename="$file"
     add_load "zenity $mb MB" "$file" -- zenity --text-info --filename="$file"
     add_load "yad $mb MB as UTF-8 ($utf8_mb MB)" "$utf8" -- yad --text-info --filename="$utf8"
@@ -129,6 +143,7 @@ measure_large_loads() {
     measure_load_rounds
   done
   load_notes+=("quillet: from the press of \"CAST-256\" in a started viewer; map is not part of it")
+  load_notes+=("quillet at start: the file is \"2.txt\", which the viewer loads as it starts; from exec")
   load_notes+=("yad, zenity: from exec; they read UTF-8 only, so the Windows-1251 file itself gives an empty box")
 }
 
