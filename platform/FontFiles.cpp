@@ -5,24 +5,37 @@
 
 #include "Exceptions.h"
 
-ResourceData FontFileData(const std::string& face, bool bold) {
-  if (face == "Tahoma") return FindResourceData(bold ? "fonts/tahomabd.ttf" : "fonts/tahoma.ttf");
+namespace {
+
+const char* MetricsFileName(const std::string& face, bool bold) {
+  if (face == "Tahoma") return bold ? "fonts/tahomabd.ttf" : "fonts/tahoma.ttf";
   if (face == "Times New Roman")
-    return FindResourceData(bold ? "fonts/LiberationSerif-Bold.ttf"
-                                 : "fonts/LiberationSerif-Regular.ttf");
+    return bold ? "fonts/LiberationSerif-Bold.ttf" : "fonts/LiberationSerif-Regular.ttf";
   throw EReadError("Font \"" + face + "\" is not available");
 }
 
-const TrueTypeFont& FontMetrics(const std::string& face, bool bold) {
-  static std::map<std::pair<std::string, bool>, std::unique_ptr<TrueTypeFont>> cache;
-  auto& font = cache[{face, bold}];
-  if (!font) {
-    ResourceData data = FontFileData(face, bold);
-    font = std::make_unique<TrueTypeFont>(data.data, data.size);
-  }
-  return *font;
+// The file's tables, read once.
+FontFile Open(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<TrueTypeFont>> fonts;
+  FontFile file{FindResourceData(name)};
+  auto& font = fonts[name];
+  if (!font) font = std::make_unique<TrueTypeFont>(file.data.data, file.data.size);
+  file.font = font.get();
+  return file;
 }
 
-bool BoldNeedsThickening(const std::string& face) {
-  return face == "Tahoma";
+}  // namespace
+
+ResourceData FontFileData(const std::string& face, bool bold) {
+  return FindResourceData(MetricsFileName(face, bold));
+}
+
+const TrueTypeFont& FontMetrics(const std::string& face, bool bold) {
+  return *Open(MetricsFileName(face, bold)).font;
+}
+
+std::vector<FontFile> LetterShapes(const std::string& face, bool bold) {
+  if (face != "Tahoma") return {Open(MetricsFileName(face, bold))};
+  if (bold) return {Open("fonts/DejaVuSansCondensed-Bold.ttf")};
+  return {Open(MetricsFileName(face, bold)), Open("fonts/DejaVuSansCondensed.ttf")};
 }

@@ -9,50 +9,103 @@
 #include <array>
 #include <map>
 #include <tuple>
+#include <vector>
 
+#include "AnsiCodePage.h"
 #include "Exceptions.h"
 #include "FontFiles.h"
 
 struct TextFace::Glyphs {
-  // The glyph outlines are loaded at the first drawing: measuring needs only the metrics.
-  const QRawFont& Raw() {
-    if (!rawLoaded) {
-      rawLoaded = true;
-      // The hinting is chosen here, not taken from the desktop's settings.
-      raw.loadFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(file.data),
-                                               static_cast<qsizetype>(file.size)),
-                       em, QFont::PreferFullHinting);
-    }
-    return raw;
+  // One file whose outlines draw letters; they are loaded at its first drawing, since measuring
+  // needs only the metrics.
+  struct Shapes {
+    FontFile file;
+    QRawFont raw;
+    bool loaded = false;
+  };
+  // Where a character's glyph comes from and how wide it stands.
+  struct Letter {
+    std::uint16_t glyph = 0;
+    std::uint8_t source = 0;  // which of the shapes draws it
+    bool fitted = false;      // drawn from another file than the one that gives its advance
+    std::int16_t width = 0;
+  };
+  // How a glyph drawn from another file sits in its advance.
+  struct Placement {
+    std::int8_t shift = 0;      // pixels right of the pen
+    std::uint8_t width64 = 64;  // drawn this many 64ths as wide as designed
+    bool found = false;
+  };
+  // The glyphs of one drawing that share a file and a width.
+  struct Run {
+    std::uint8_t source = 0, width64 = 64;
+    QVector<quint32> indexes;
+    QVector<QPointF> positions;
+  };
+  using Runs = std::vector<Run>;
+
+  // A letter is drawn from the first file that has it, in the advance of the face's own file
+  // where that has it, else in that of the file that draws it, widened where needed to hold the
+  // letter's outline with a pixel to spare on either side.
+  Letter Describe(char16_t c) const {
+    Letter letter;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+      if (unsigned glyph = shapes[i].file.font->GlyphIndex(c)) {
+        letter.glyph = static_cast<std::uint16_t>(glyph);
+        letter.source = static_cast<std::uint8_t>(i);
+        break;
+      }
+    const TrueTypeFont& drawn = *shapes[letter.source].file.font;
+    letter.fitted = &drawn != metrics;
+    const unsigned own = metrics->GlyphIndex(c);
+    const int width =
+        own != 0 || letter.glyph == 0
+            ? metrics->Advance(own, em)
+            : std::max(drawn.Advance(letter.glyph, em), drawn.OutlineWidth(letter.glyph, em) + 2);
+    letter.width = static_cast<std::int16_t>(width);
+    return letter;
   }
-  unsigned Index(char16_t c) const { return c < index.size() ? index[c] : outlines->GlyphIndex(c); }
-  // How far right of its pen a glyph is drawn. A thickened glyph's ink is centred in its
-  // advance, so that the room which the bold advance leaves beside the thinner ink is shared
-  // evenly and letters stand evenly apart; found once per character from the glyph as drawn.
-  int Shift(char16_t c) {
-    if (extraStrokes == 0) return 0;
-    if (c < shift.size()) {
-      if (!shifted[c]) shift[c] = static_cast<std::int8_t>(CentringShift(c));
-      shifted[c] = true;
-      return shift[c];
+  Letter Find(char16_t c) const { return c < letters.size() ? letters[c] : Describe(c); }
+
+  const QRawFont& Raw(unsigned source) {
+    Shapes& s = shapes[source];
+    if (!s.loaded) {
+      s.loaded = true;
+      // The hinting is chosen here, not taken from the desktop's settings. Outlines from another
+      // file are hinted only up and down: their heights meet the pixel grid, and their ink across
+      // stays as designed, so that fitting it into the advance holds wherever it is drawn.
+      const QFont::HintingPreference hinting =
+          s.file.font == metrics ? QFont::PreferFullHinting : QFont::PreferVerticalHinting;
+      s.raw.loadFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(s.file.data.data),
+                                                 static_cast<qsizetype>(s.file.data.size)),
+                         em, hinting);
     }
-    auto found = otherShifts.find(c);
-    if (found == otherShifts.end()) found = otherShifts.emplace(c, CentringShift(c)).first;
-    return found->second;
+    return s.raw;
   }
-  int CentringShift(char16_t c) {
-    const int advance = metrics->Advance(metrics->GlyphIndex(c), em);
-    const int pen = em;  // room for ink before the pen
-    QImage image(advance + 2 * em + extraStrokes, metrics->LineHeight(em), QImage::Format_RGB32);
+
+  // Found once per character, from the glyph as drawn.
+  Placement Place(char16_t c) {
+    Placement& placement = c < placements.size() ? placements[c] : otherPlacements[c];
+    if (!placement.found) placement = Fit(Find(c));
+    return placement;
+  }
+  // Runs drawn black on white, to be measured.
+  QImage Drawn(const Runs& runs, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-      QVector<quint32> indexes;
-      QVector<QPointF> positions;
-      AddAt(Index(c), pen, metrics->Ascent(em), indexes, positions);
       QPainter painter(&image);
-      Draw(painter, indexes, positions, Qt::black);
+      Draw(painter, runs, Qt::black);
     }
-    // The columns a reader sees as ink: a third covered or more.
+    return image;
+  }
+  // The columns of a glyph's ink, a third covered or more, from its pen, drawn at a width;
+  // empty when it has none.
+  std::pair<int, int> InkColumns(const Letter& letter, int width64) {
+    const int pen = em;  // room for ink before the pen
+    Runs runs;
+    AddAt(letter, {0, static_cast<std::uint8_t>(width64), true}, pen, metrics->Ascent(em), runs);
+    const QImage image = Drawn(runs, letter.width + 3 * em, metrics->LineHeight(em));
     int first = image.width(), last = -1;
     for (int y = 0; y < image.height(); ++y) {
       const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -62,49 +115,105 @@ struct TextFace::Glyphs {
           last = std::max(last, x);
         }
     }
-    if (last < 0) return 0;
-    // Ink wider than its advance (a T's bar) overhangs on the left, so that the word space
-    // after it stays whole.
-    const int room = advance - (last - first + 1);
-    return (room >= 0 ? room / 2 : (room - 1) / 2) - (first - pen);
+    return {first - pen, last - pen + 1};
   }
-  // Adds a glyph with its ink starting at x; a thickened glyph is laid down once more for each
-  // extra stroke, a pixel further right each time.
-  void AddAt(unsigned glyph, int x, int baseline, QVector<quint32>& indexes,
-             QVector<QPointF>& positions) const {
-    for (int stroke = 0; stroke <= extraStrokes; ++stroke) {
-      indexes.push_back(glyph);
-      positions.push_back(QPointF(x + stroke, baseline));
+  // A glyph from another file is drawn narrower where its ink would leave no pixel free in the
+  // advance, so that no two letters touch, and its ink is centred in the advance, so that the
+  // room beside it is shared evenly and letters stand evenly apart.
+  Placement Fit(const Letter& letter) {
+    Placement placement;
+    placement.found = true;
+    if (!letter.fitted) return placement;
+    auto [first, end] = InkColumns(letter, 64);
+    if (end <= first) return placement;
+    const int fits = letter.width - 1;
+    if (end - first > fits && fits > 0) {
+      // Narrower until the ink fits, but never below three quarters of the design.
+      int width64 = std::max(48, 64 * fits / (end - first));
+      for (; width64 >= 48; --width64) {
+        std::tie(first, end) = InkColumns(letter, width64);
+        if (end - first <= fits) break;
+      }
+      placement.width64 = static_cast<std::uint8_t>(std::max(48, width64));
+    }
+    // Ink wider than its advance overhangs on the left, so that the word space after it
+    // stays whole.
+    const int room = letter.width - (end - first);
+    placement.shift = static_cast<std::int8_t>((room >= 0 ? room / 2 : (room - 1) / 2) - first);
+    return placement;
+  }
+  static void AddAt(const Letter& letter, const Placement& placement, int x, int baseline,
+                    Runs& runs) {
+    auto run = std::find_if(runs.begin(), runs.end(), [&](const Run& r) {
+      return r.source == letter.source && r.width64 == placement.width64;
+    });
+    if (run == runs.end())
+      run = runs.insert(runs.end(), Run{letter.source, placement.width64, {}, {}});
+    run->indexes.push_back(letter.glyph);
+    // A narrowed glyph's place is given before the narrowing; a 256th of a pixel more keeps
+    // the rounding of the division from moving it a pixel left.
+    const double left = x + placement.shift;
+    run->positions.push_back(QPointF(
+        placement.width64 == 64 ? left : (left + 1.0 / 256) * 64 / placement.width64, baseline));
+  }
+  // Adds a character with its pen at (x, baseline) to the runs of a drawing.
+  void Add(char16_t c, int x, int baseline, Runs& runs) {
+    AddAt(Find(c), Place(c), x, baseline - Lift(), runs);
+  }
+  // How many pixels a face drawn wholly from another file is raised: that file's descenders may
+  // reach further below the baseline than the face's own line allows, so the letters are raised
+  // as far as the room above them allows, to keep their ink on the line. Found once, from the
+  // code page's letters as drawn.
+  int Lift() {
+    if (lift >= 0) return lift;
+    lift = 0;
+    if (shapes.front().file.font == metrics) return lift;
+    const int line = metrics->LineHeight(em);
+    Runs runs;
+    int x = 0;
+    for (int byte = 0x41; byte <= 0xFF; ++byte) {
+      const char16_t c = AnsiCharToUnicode(static_cast<unsigned char>(byte));
+      if (!QChar(c).isLetter()) continue;
+      const Letter letter = Find(c);
+      AddAt(letter, {}, x, line + metrics->Ascent(em), runs);
+      x += letter.width;
+    }
+    const QImage image = Drawn(runs, x + 2 * em, 3 * line);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      if (std::none_of(row, row + image.width(), [](QRgb p) { return qGray(p) < 255; })) continue;
+      if (top < 0) top = y;
+      bottom = y + 1;
+    }
+    if (top >= 0) lift = std::max(0, std::min(bottom - 2 * line, top - line));
+    return lift;
+  }
+  void Draw(QPainter& painter, const Runs& runs, const QColor& color) {
+    painter.setPen(color);
+    for (const Run& r : runs) {
+      QGlyphRun run;
+      run.setRawFont(Raw(r.source));
+      run.setGlyphIndexes(r.indexes);
+      run.setPositions(r.positions);
+      if (r.width64 == 64) {
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        continue;
+      }
+      painter.save();
+      painter.scale(r.width64 / 64.0, 1);
+      painter.drawGlyphRun(QPointF(0, 0), run);
+      painter.restore();
     }
   }
-  // Adds a character with its pen at (x, baseline) to a run of glyphs.
-  void Add(char16_t c, int x, int baseline, QVector<quint32>& indexes,
-           QVector<QPointF>& positions) {
-    AddAt(Index(c), x + Shift(c), baseline, indexes, positions);
-  }
-  void Draw(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions,
-            const QColor& color) {
-    if (indexes.isEmpty()) return;
-    QGlyphRun run;
-    run.setRawFont(Raw());
-    run.setGlyphIndexes(indexes);
-    run.setPositions(positions);
-    painter.setPen(color);
-    painter.drawGlyphRun(QPointF(0, 0), run);
-  }
 
-  QRawFont raw;
-  bool rawLoaded = false;
-  ResourceData file;  // the outlines drawn
+  std::vector<Shapes> shapes;
   int em = 0;
-  const TrueTypeFont* metrics = nullptr;   // the face's advances and line metrics
-  const TrueTypeFont* outlines = nullptr;  // the face whose glyphs are drawn
-  int extraStrokes = 0;  // whole pixels added to every vertical stroke of a thickened face
-  std::array<std::uint16_t, 0x500> index{};  // glyphs of Latin and Cyrillic, looked up once
-  std::array<std::int16_t, 0x500> width{};
-  std::array<std::int8_t, 0x500> shift{};
-  std::array<bool, 0x500> shifted{};
-  std::map<char16_t, int> otherShifts;
+  const TrueTypeFont* metrics = nullptr;  // the face's advances and line metrics
+  std::array<Letter, 0x500> letters{};    // Latin and Cyrillic, looked up once
+  std::array<Placement, 0x500> placements{};
+  std::map<char16_t, Placement> otherPlacements;
+  int lift = -1;  // not yet found
 };
 
 namespace {
@@ -121,18 +230,6 @@ int ClassicAverageWidth(const TrueTypeFont& font, int em) {
     sum += static_cast<long long>(weights[i]) * font.Advance(glyph, font.UnitsPerEm());
   }
   return static_cast<int>(sum * em / (1000LL * font.UnitsPerEm()));
-}
-
-// How many whole pixels a face drawn from regular outlines thickens its strokes by: what its
-// advances add over the regular ones, averaged over the lowercase letters. A glyph of one or two
-// stems gains about one stem's growth, so that is what every stroke grows by.
-int ExtraStrokes(const TrueTypeFont& bold, const TrueTypeFont& regular, int em) {
-  long long gain = 0;
-  for (char32_t c = U'a'; c <= U'z'; ++c)
-    gain += bold.Advance(bold.GlyphIndex(c), bold.UnitsPerEm()) * regular.UnitsPerEm() -
-            regular.Advance(regular.GlyphIndex(c), regular.UnitsPerEm()) * bold.UnitsPerEm();
-  const long long units = 26LL * bold.UnitsPerEm() * regular.UnitsPerEm();
-  return std::max(1, static_cast<int>((2 * gain * em + units) / (2 * units)));
 }
 
 // The faces hold the toolkit's font data, so the cache lives on the heap and is released with
@@ -160,29 +257,20 @@ TextFace::TextFace(const TFont& font) : glyphs_(std::make_unique<Glyphs>()) {
   const TrueTypeFont& metrics = FontMetrics(font.Name, font.Bold);
   if (font.Bold && metrics.WeightClass() < 600)
     throw EReadError("Font \"" + font.Name + "\" has no bold face");
-  // A bold face without bold outlines draws the regular ones, thickened, in its own advances.
-  const bool thicken = font.Bold && BoldNeedsThickening(font.Name);
-  const TrueTypeFont& outlines = thicken ? FontMetrics(font.Name, false) : metrics;
-  glyphs_->metrics = &metrics;
-  glyphs_->outlines = &outlines;
   ascent_ = metrics.Ascent(em_);
   lineHeight_ = metrics.LineHeight(em_);
   averageCharWidth_ = ClassicAverageWidth(metrics, em_);
-  glyphs_->file = FontFileData(font.Name, font.Bold && !thicken);
+  glyphs_->metrics = &metrics;
   glyphs_->em = em_;
-  if (thicken) glyphs_->extraStrokes = ExtraStrokes(metrics, outlines, em_);
-  for (char16_t c = 0; c < glyphs_->index.size(); ++c) {
-    const int advance = metrics.Advance(metrics.GlyphIndex(c), em_);
-    glyphs_->index[c] = static_cast<std::uint16_t>(outlines.GlyphIndex(c));
-    glyphs_->width[c] = static_cast<std::int16_t>(advance);
-  }
+  for (const FontFile& file : LetterShapes(font.Name, font.Bold))
+    glyphs_->shapes.push_back({file, {}, false});
+  for (char16_t c = 0; c < glyphs_->letters.size(); ++c) glyphs_->letters[c] = glyphs_->Describe(c);
 }
 
 TextFace::~TextFace() = default;
 
 int TextFace::CharWidth(char16_t c) const {
-  if (c < glyphs_->width.size()) return glyphs_->width[c];
-  return glyphs_->metrics->Advance(glyphs_->metrics->GlyphIndex(c), em_);
+  return glyphs_->Find(c).width;
 }
 
 int TextFace::TextWidth(std::u16string_view text) const {
@@ -238,29 +326,24 @@ TSize TextFace::MeasureCaption(std::u16string_view caption) const {
 
 void TextFace::DrawCaption(QPainter& painter, int left, int top, std::u16string_view caption,
                            std::uint32_t rgb) const {
-  QVector<quint32> indexes;
-  QVector<QPointF> positions;
+  Glyphs::Runs runs;
   QColor color = QColor::fromRgb(rgb);
   LayOutCaption(*this, caption, [&](char16_t c, int x, int y, int w, bool underline) {
-    glyphs_->Add(c, left + x, top + y + ascent_, indexes, positions);
+    glyphs_->Add(c, left + x, top + y + ascent_, runs);
     if (underline)
       painter.fillRect(left + x, top + y + ascent_ + 1, w, std::max(1, em_ / 12), color);
   });
-  glyphs_->Draw(painter, indexes, positions, color);
+  glyphs_->Draw(painter, runs, color);
 }
 
 void TextFace::DrawText(QPainter& painter, int left, int top, std::u16string_view text,
                         std::uint32_t rgb) const {
   if (text.empty()) return;
-  QVector<quint32> indexes;
-  QVector<QPointF> positions;
-  const auto copies = static_cast<qsizetype>(text.size()) * (glyphs_->extraStrokes + 1);
-  indexes.reserve(copies);
-  positions.reserve(copies);
+  Glyphs::Runs runs;
   int x = left;
   for (char16_t c : text) {
-    glyphs_->Add(c, x, top + ascent_, indexes, positions);
+    glyphs_->Add(c, x, top + ascent_, runs);
     x += CharWidth(c);
   }
-  glyphs_->Draw(painter, indexes, positions, QColor::fromRgb(rgb));
+  glyphs_->Draw(painter, runs, QColor::fromRgb(rgb));
 }

@@ -18,7 +18,6 @@ class TextFace {
   static void ReleaseAll();
   ~TextFace();
 
-  int Em() const { return em_; }
   int Ascent() const { return ascent_; }
   int LineHeight() const { return lineHeight_; }
   int AverageCharWidth() const { return averageCharWidth_; }

@@ -34,6 +34,9 @@ TrueTypeFont::TrueTypeFont(const unsigned char* data, std::size_t size) : data_(
   if (!cmap4_) throw EReadError("Font has no Unicode character map");
 
   hdmx_ = FindOptionalTable("hdmx", &hdmxLength_);
+  longOffsets_ = BigEndian16(head + 50) != 0;
+  loca_ = FindOptionalTable("loca", &locaLength_);
+  glyf_ = FindOptionalTable("glyf", &glyfLength_);
 }
 
 unsigned TrueTypeFont::GlyphIndex(char32_t c) const {
@@ -70,6 +73,22 @@ int TrueTypeFont::Advance(unsigned glyph, int em) const {
   }
   unsigned metric = glyph < numberOfHMetrics_ ? glyph : numberOfHMetrics_ - 1;
   return Scaled(static_cast<int>(BigEndian16(hmtx_ + 4 * metric)), em);
+}
+
+int TrueTypeFont::OutlineWidth(unsigned glyph, int em) const {
+  if (!loca_ || !glyf_ || glyph >= numGlyphs_) return 0;
+  const std::size_t entry = longOffsets_ ? 4 : 2;
+  if ((glyph + 2) * entry > locaLength_) return 0;
+  auto offset = [&](unsigned g) -> std::size_t {
+    const unsigned char* p = loca_ + g * entry;
+    return longOffsets_ ? BigEndian32(p) : 2 * static_cast<std::size_t>(BigEndian16(p));
+  };
+  const std::size_t from = offset(glyph), to = offset(glyph + 1);
+  if (to < from + 10 || to > glyfLength_) return 0;  // no outline
+  const int xMin = static_cast<std::int16_t>(BigEndian16(glyf_ + from + 2));
+  const int xMax = static_cast<std::int16_t>(BigEndian16(glyf_ + from + 6));
+  const long long units = static_cast<long long>(xMax - xMin) * em;
+  return xMax > xMin ? static_cast<int>((units + unitsPerEm_ - 1) / unitsPerEm_) : 0;
 }
 
 const unsigned char* TrueTypeFont::FindTable(const char* tag, std::size_t minimumSize,

@@ -25,6 +25,9 @@ class TrueTypeFont {
   // A glyph's advance at an em of `em` pixels, in whole pixels: the font's own width for that
   // size where it stores one (hdmx), else the design advance scaled and rounded.
   int Advance(unsigned glyph, int em) const;
+  // How wide a glyph's outline is at an em of `em` pixels, rounded up; 0 for a glyph with none
+  // or a font without outlines of that kind (glyf).
+  int OutlineWidth(unsigned glyph, int em) const;
 
  private:
   int Scaled(int units, int em) const;
@@ -38,6 +41,11 @@ class TrueTypeFont {
   unsigned numGlyphs_ = 0;
   const unsigned char* hdmx_ = nullptr;
   std::size_t hdmxLength_ = 0;
+  const unsigned char* loca_ = nullptr;  // the outlines' offsets, in 16 or 32 bits
+  std::size_t locaLength_ = 0;
+  bool longOffsets_ = false;
+  const unsigned char* glyf_ = nullptr;
+  std::size_t glyfLength_ = 0;
   int weightClass_ = 0;
   const unsigned char* data_;
   std::size_t size_;

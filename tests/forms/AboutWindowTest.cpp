@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "Lettering.h"
 #include "SystemColors.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -133,6 +134,22 @@ TEST_F(AboutWindow, PixelsOfThePictureTheBoxAndTheRule) {
   EXPECT_EQ(shot.pixel(200, 232), light);
   EXPECT_EQ(shot.pixel(376, 56), light);   // the top-right corner belongs to the highlight
   EXPECT_EQ(shot.pixel(24, 232), shadow);  // the bottom-left corner to the shadow
+}
+
+// Every label as a reader sees it: word spaces wider than the gaps inside words, and no two
+// letters' ink touching.
+TEST_F(AboutWindow, WordSpacesAreWiderThanGapsAndLettersNeverTouch) {
+  about->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(about->Window()));
+  const QImage shot = about->Window()->grab().toImage();
+  about->Hide();
+  for (TLabel* label :
+       {about->lbl1, about->lbl2, about->lbl3, about->lbl4, about->lbl5, about->lbl6}) {
+    // Yellow over the blue wall.
+    ExpectWordSpacesWiderThanGaps(shot, *label, [](QRgb p) { return qRed(p) > qBlue(p) + 64; });
+    const std::string touching = TouchingLetters(*label);
+    EXPECT_TRUE(touching.empty()) << label->Name << ":" << touching;
+  }
 }
 
 // In a process of its own: the program ends there.

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "Lettering.h"
 #include "MenuButtonPress.h"
 #include "ShownForm.h"
 #include "SystemColors.h"
@@ -41,11 +42,6 @@ class HelpWindow : public testing::Test {
   TForm1* form = nullptr;
   QWidget* window = nullptr;
 };
-
-std::u16string Utf16(const std::string& text) {
-  const QString q = QString::fromStdString(text);
-  return {reinterpret_cast<const char16_t*>(q.utf16()), static_cast<size_t>(q.size())};
-}
 
 // Pixels darker than mid-grey in a rectangle.
 int DarkPixels(const QImage& image, const QRect& box) {
@@ -186,63 +182,19 @@ TEST_F(HelpWindow, TabAndArrowsCycleThroughTheButtons) {
 }
 
 // On every line of every page, as a reader sees it: each run of blank columns that holds a word
-// space or a tab is wider than every run between two letters of a word.
-TEST_F(HelpWindow, WordSpacesAreWiderThanGapsInsideWords) {
+// space or a tab is wider than every run between two letters of a word; and no two letters' ink
+// touches.
+TEST_F(HelpWindow, WordSpacesAreWiderThanGapsAndLettersNeverTouch) {
   for (TButton* TForm1::*page : {&TForm1::btn8, &TForm1::btn3, &TForm1::btn4}) {
     QTest::mouseClick((form->*page)->Widget(), Qt::LeftButton);
     QApplication::processEvents();
     const QImage shot = Shot();
     for (TLabel* label : Labels()) {
       if (!label->Visible()) continue;
-      const TRect box = label->BoundsRect();
-      std::vector<bool> ink;  // per column of the label: any yellow over the blue wall
-      for (int x = box.Left; x < box.Right; ++x) {
-        bool any = false;
-        for (int y = box.Top; y < box.Bottom && !any; ++y) {
-          const QRgb p = shot.pixel(x, y);
-          any = qRed(p) > qBlue(p) + 64;
-        }
-        ink.push_back(any);
-      }
-      // Where the caption's runs of blanks lie, from the measured widths of its beginnings.
-      const std::u16string caption = Utf16(label->Caption());
-      ASSERT_FALSE(caption.empty()) << label->Name;
-      const TextFace& face = TextFace::Of(label->Font());
-      std::vector<std::pair<int, int>> blanks;
-      for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] != u' ' && caption[i] != u'\t') continue;
-        const int from = face.MeasureCaption(caption.substr(0, i)).cx;
-        const int to = face.MeasureCaption(caption.substr(0, i + 1)).cx;
-        if (!blanks.empty() && blanks.back().second == from)
-          blanks.back().second = to;
-        else
-          blanks.push_back({from, to});
-      }
-      const auto first = std::find(ink.begin(), ink.end(), true) - ink.begin();
-      const auto last = ink.rend() - std::find(ink.rbegin(), ink.rend(), true);
-      int narrowestSpace = box.Right - box.Left, widestInsideWord = 0, spaces = 0;
-      for (auto x = first; x < last;) {
-        if (ink[static_cast<size_t>(x)]) {
-          ++x;
-          continue;
-        }
-        auto end = x;
-        while (!ink[static_cast<size_t>(end)]) ++end;
-        const bool space = std::any_of(blanks.begin(), blanks.end(),
-                                       [&](auto b) { return b.first < end && b.second > x; });
-        const int width = static_cast<int>(end - x);
-        if (space) {
-          narrowestSpace = std::min(narrowestSpace, width);
-          ++spaces;
-        } else {
-          widestInsideWord = std::max(widestInsideWord, width);
-        }
-        x = end;
-      }
-      EXPECT_EQ(spaces, static_cast<int>(blanks.size()) -
-                            (caption.back() == u' ' || caption.back() == u'\t'))
-          << label->Name;
-      EXPECT_GT(narrowestSpace, widestInsideWord) << label->Name;
+      // Yellow over the blue wall.
+      ExpectWordSpacesWiderThanGaps(shot, *label, [](QRgb p) { return qRed(p) > qBlue(p) + 64; });
+      const std::string touching = TouchingLetters(*label);
+      EXPECT_TRUE(touching.empty()) << label->Name << ":" << touching;
     }
   }
 }

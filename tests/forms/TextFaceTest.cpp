@@ -2,7 +2,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
+#include "AnsiCodePage.h"
 #include "TextFace.h"
 
 namespace {
@@ -32,6 +35,27 @@ Ink InkOf(const TextFace& face, Draw draw) {
       ink.bottom = y + 1;
     }
   return ink;
+}
+
+// The bold Tahoma sizes of the windows: at 96 pixels per inch, then those new at 120.
+constexpr int kBoldTahomaSizes[] = {13, 15, 16, 20, 24, 17, 21, 26, 31};
+
+TFont Tahoma(int em, bool bold) {
+  return TFont{"Tahoma", -em, bold, clBlack};
+}
+
+// A text drawn black on white, its pen at (pen, line height), on an image three lines high.
+QImage Drawn(const TextFace& face, std::u16string_view text, int width, int pen = 0) {
+  QImage image(width, 3 * face.LineHeight(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  face.DrawText(painter, pen, face.LineHeight(), text, 0x000000);
+  return image;
+}
+
+// What a reader sees as ink: a third covered or more.
+bool IsInk(const QImage& image, int x, int y) {
+  return image.rect().contains(x, y) && qGray(image.pixel(x, y)) <= 170;
 }
 
 }  // namespace
@@ -70,14 +94,16 @@ TEST(TextFace, TabStopsFromTheClassicAverageWidth) {
 
 // Bold text is drawn with bold strokes at every size the windows use, by labels and buttons
 // (captions) and the text box (lines) alike, though Tahoma's bold file holds the regular
-// outlines; the ink stays on the line that the font's height gives it.
+// outlines: its letters come from a bold face of another family. The ink stays on the line that
+// the font's height gives it.
 TEST(TextFace, BoldHasClearlyMoreInkThanRegular) {
   const std::u16string text = u"Выберете элемент меню, которым желаете воспользоваться CAST-256";
-  const struct {
+  struct Font {
     const char* name;
     int em;
-  } fonts[] = {{"Tahoma", 13}, {"Tahoma", 15}, {"Tahoma", 16},
-               {"Tahoma", 20}, {"Tahoma", 24}, {"Times New Roman", 27}};
+  };
+  std::vector<Font> fonts = {{"Times New Roman", 27}, {"Times New Roman", 35}};
+  for (int em : kBoldTahomaSizes) fonts.push_back({"Tahoma", em});
   for (const auto& f : fonts) {
     const TextFace& regular = TextFace::Of(TFont{f.name, -f.em, false, clBlack});
     const TextFace& bold = TextFace::Of(TFont{f.name, -f.em, true, clBlack});
@@ -94,5 +120,77 @@ TEST(TextFace, BoldHasClearlyMoreInkThanRegular) {
     EXPECT_EQ(InkOf(bold, plain).amount, thick.amount) << f.name << " " << f.em;
     EXPECT_GE(thick.top, bold.LineHeight()) << f.name << " " << f.em;
     EXPECT_LE(thick.bottom, 2 * bold.LineHeight()) << f.name << " " << f.em;
+  }
+}
+
+// Every bold letter, where a line puts it, keeps its ink inside its advance with the last column
+// free, so that no two letters touch: letters of the other family that would fill their advance
+// are drawn narrower. Every other letter of a line is drawn, so that the ink of each lies between
+// blank cells.
+TEST(TextFace, BoldLettersKeepTheLastColumnOfTheirAdvanceFree) {
+  std::u16string letters;
+  for (int byte = 0x21; byte <= 0xFF; ++byte) {
+    const char16_t c = AnsiCharToUnicode(static_cast<unsigned char>(byte));
+    if (QChar(c).isLetterOrNumber()) letters += c;
+  }
+  for (int em : kBoldTahomaSizes) {
+    const TextFace& face = TextFace::Of(Tahoma(em, true));
+    std::vector<int> pens = {em};
+    for (char16_t c : letters) pens.push_back(pens.back() + face.CharWidth(c));
+    for (size_t parity : {0, 1}) {
+      QImage image(pens.back() + em, 3 * face.LineHeight(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        QPainter painter(&image);
+        for (size_t i = parity; i < letters.size(); i += 2)
+          face.DrawText(painter, pens[i], face.LineHeight(), letters.substr(i, 1), 0x000000);
+      }
+      for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y) ink = IsInk(image, x, y);
+        if (!ink) continue;
+        const auto cell = std::upper_bound(pens.begin(), pens.end(), x) - pens.begin() - 1;
+        const bool drawn = cell >= 0 && cell < static_cast<long>(letters.size()) &&
+                           static_cast<size_t>(cell) % 2 == parity;
+        EXPECT_TRUE(drawn && x < pens[static_cast<size_t>(cell) + 1] - 1)
+            << "ink at " << x << ", size " << em << ", in the advance of "
+            << (drawn ? QString(QChar(letters[static_cast<size_t>(cell)])).toStdString()
+                      : std::string("a letter not drawn"));
+      }
+    }
+  }
+}
+
+// б and 6 are told apart: drawn at the same pen, their ink differs in at least three tenths of
+// б's.
+TEST(TextFace, BoldBeAndSixAreToldApart) {
+  for (int em : kBoldTahomaSizes) {
+    const TextFace& face = TextFace::Of(Tahoma(em, true));
+    const QImage be = Drawn(face, u"б", 4 * em, em), six = Drawn(face, u"6", 4 * em, em);
+    int ink = 0, differing = 0;
+    for (int y = 0; y < be.height(); ++y)
+      for (int x = 0; x < be.width(); ++x) {
+        ink += IsInk(be, x, y);
+        differing += IsInk(be, x, y) != IsInk(six, x, y);
+      }
+    EXPECT_GE(10 * differing, 3 * ink) << em << ": " << differing << " of " << ink;
+  }
+}
+
+// Every byte that the code page maps to a character draws that character, in regular and in
+// bold: never the box drawn for a character that no font has, such as U+0098, the byte that the
+// code page leaves unassigned. Tahoma lacks ten of them, which a face of another family draws.
+TEST(TextFace, EveryCharacterOfTheCodePageIsDrawn) {
+  for (const TFont& font :
+       {Tahoma(11, false), Tahoma(13, false), Tahoma(13, true), Tahoma(16, true)}) {
+    const TextFace& face = TextFace::Of(font);
+    const int width = 4 * face.LineHeight();
+    const QImage missing = Drawn(face, u"\u0098", width, width / 4);
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+      const char16_t c = AnsiCharToUnicode(static_cast<unsigned char>(byte));
+      if (c == 0x0098) continue;
+      EXPECT_NE(Drawn(face, std::u16string(1, c), width, width / 4), missing)
+          << std::hex << byte << (font.Bold ? " bold " : " ") << std::dec << -font.Height;
+    }
   }
 }

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "../unit/TempFolder.h"
+#include "AnsiCodePage.h"
 #include "MemoText.h"
 #include "MenuButtonPress.h"
 #include "MessageBox.h"
 #include "ShownForm.h"
 #include "TApplication.h"
+#include "TextFace.h"
 #include "Unit1.h"
 #include "toolkit/MemoWidget.h"
 
@@ -253,4 +255,41 @@ TEST_F(ViewerWindow, HeadingsMeasureTheirCaptions) {
   EXPECT_EQ(form->lbl1->Height(), 30);
   EXPECT_EQ(form->lbl1->BoundsRect().Left, 304);
   EXPECT_EQ(form->lbl1->BoundsRect().Top, 48);
+}
+
+// In the text box, a letter repeated stands at most 2 pixels from itself, as the other letters
+// do: the gap after each is its advance less the width of its ink (a third covered against the
+// box's colour), measured on the box as shown.
+TEST_F(ViewerWindow, RepeatedLettersStandAtMostTwoPixelsApart) {
+  const std::u16string words[] = {u"мммм", u"ыыыы", u"юююю", u"шшшш", u"MMMM", u"mmmm"};
+  std::string text;
+  for (const auto& word : words) text += UnicodeToAnsi(word) + "\r\n";
+  folder.Write("2.txt", text);
+  Open();
+  const QImage box = form->mmo1->Widget()->grab().toImage();
+  const TextFace& face = TextFace::Of(form->mmo1->Font());
+  ASSERT_EQ(face.LineHeight(), 16);
+  const int paper = qGray(box.pixel(box.width() / 2, box.height() - 8));
+  // Inside the borders and left of the scroll bar: the columns each inked row reaches.
+  std::vector<std::pair<int, int>> rows;
+  for (int y = 3; y < box.height() - 3; ++y) {
+    int first = box.width(), last = -1;
+    for (int x = 3; x < box.width() - 30; ++x)
+      if (3 * qGray(box.pixel(x, y)) <= 2 * paper) first = std::min(first, x), last = x;
+    rows.push_back({first, last});
+  }
+  // The lines are the runs of inked rows.
+  std::vector<std::pair<int, int>> lines;
+  for (size_t y = 0; y < rows.size(); ++y) {
+    if (rows[y].second < 0) continue;
+    if (y == 0 || rows[y - 1].second < 0) lines.push_back(rows[y]);
+    lines.back() = {std::min(lines.back().first, rows[y].first),
+                    std::max(lines.back().second, rows[y].second)};
+  }
+  ASSERT_EQ(lines.size(), std::size(words));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int advance = face.CharWidth(words[i][0]);
+    const int ink = lines[i].second - lines[i].first + 1 - 3 * advance;
+    EXPECT_LE(advance - ink, 2) << QString::fromStdU16String(words[i]).toStdString();
+  }
 }

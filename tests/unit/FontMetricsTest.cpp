@@ -17,7 +17,9 @@ TEST(FontMetrics, TahomaLineHeightsMatchTheLayouts) {
         << "Tahoma " << (c.bold ? "bold " : "") << -c.em;
 }
 
-// Bold text is drawn with the bold face itself, never a bold made up from the regular one.
+// Bold text is laid out with the bold face's own widths and line heights, never the regular
+// face's. (Bold Tahoma's letter shapes come from another family's bold face: its file holds the
+// regular ones.)
 TEST(FontMetrics, BoldFacesAreCompiledIn) {
   for (const char* face : {"Tahoma", "Times New Roman"}) {
     EXPECT_GE(FontMetrics(face, true).WeightClass(), 700) << face;
