@@ -163,18 +163,31 @@ struct TextFace::Glyphs {
   // How many pixels a face drawn wholly from another file is raised: that file's descenders may
   // reach further below the baseline than the face's own line allows, so the letters are raised
   // as far as the room above them allows, to keep their ink on the line. Found once, from the
-  // code page's letters as drawn.
+  // code page's letters that reach lowest and highest, as drawn.
   int Lift() {
     if (lift >= 0) return lift;
     lift = 0;
     if (shapes.front().file.font == metrics) return lift;
-    const int line = metrics->LineHeight(em);
-    Runs runs;
-    int x = 0;
+    std::vector<std::pair<Letter, TrueTypeFont::Box>> letters;  // in pixels
+    double lowest = 0, highest = 0;
     for (int byte = 0x41; byte <= 0xFF; ++byte) {
       const char16_t c = AnsiCharToUnicode(static_cast<unsigned char>(byte));
       if (!QChar(c).isLetter()) continue;
       const Letter letter = Find(c);
+      const TrueTypeFont& font = *shapes[letter.source].file.font;
+      const TrueTypeFont::Box box = font.OutlineBox(letter.glyph);
+      const double scale = static_cast<double>(em) / font.UnitsPerEm();
+      lowest = std::min(lowest, box.yMin * scale);
+      highest = std::max(highest, box.yMax * scale);
+      letters.push_back({letter, box});
+    }
+    // Only those within a pixel of the extremes can reach the rows that count.
+    const int line = metrics->LineHeight(em);
+    Runs runs;
+    int x = 0;
+    for (const auto& [letter, box] : letters) {
+      const double scale = static_cast<double>(em) / shapes[letter.source].file.font->UnitsPerEm();
+      if (box.yMin * scale > lowest + 1 && box.yMax * scale < highest - 1) continue;
       AddAt(letter, {}, x, line + metrics->Ascent(em), runs);
       x += letter.width;
     }

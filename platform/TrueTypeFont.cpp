@@ -75,20 +75,26 @@ int TrueTypeFont::Advance(unsigned glyph, int em) const {
   return Scaled(static_cast<int>(BigEndian16(hmtx_ + 4 * metric)), em);
 }
 
-int TrueTypeFont::OutlineWidth(unsigned glyph, int em) const {
-  if (!loca_ || !glyf_ || glyph >= numGlyphs_) return 0;
+TrueTypeFont::Box TrueTypeFont::OutlineBox(unsigned glyph) const {
+  if (!loca_ || !glyf_ || glyph >= numGlyphs_) return {};
   const std::size_t entry = longOffsets_ ? 4 : 2;
-  if ((glyph + 2) * entry > locaLength_) return 0;
+  if ((glyph + 2) * entry > locaLength_) return {};
   auto offset = [&](unsigned g) -> std::size_t {
     const unsigned char* p = loca_ + g * entry;
     return longOffsets_ ? BigEndian32(p) : 2 * static_cast<std::size_t>(BigEndian16(p));
   };
   const std::size_t from = offset(glyph), to = offset(glyph + 1);
-  if (to < from + 10 || to > glyfLength_) return 0;  // no outline
-  const int xMin = static_cast<std::int16_t>(BigEndian16(glyf_ + from + 2));
-  const int xMax = static_cast<std::int16_t>(BigEndian16(glyf_ + from + 6));
-  const long long units = static_cast<long long>(xMax - xMin) * em;
-  return xMax > xMin ? static_cast<int>((units + unitsPerEm_ - 1) / unitsPerEm_) : 0;
+  if (to < from + 10 || to > glyfLength_) return {};  // no outline
+  auto at = [&](std::size_t field) {
+    return static_cast<int>(static_cast<std::int16_t>(BigEndian16(glyf_ + from + field)));
+  };
+  return {at(2), at(4), at(6), at(8)};
+}
+
+int TrueTypeFont::OutlineWidth(unsigned glyph, int em) const {
+  const Box box = OutlineBox(glyph);
+  const long long units = static_cast<long long>(box.xMax - box.xMin) * em;
+  return units > 0 ? static_cast<int>((units + unitsPerEm_ - 1) / unitsPerEm_) : 0;
 }
 
 const unsigned char* TrueTypeFont::FindTable(const char* tag, std::size_t minimumSize,

@@ -25,8 +25,13 @@ class TrueTypeFont {
   // A glyph's advance at an em of `em` pixels, in whole pixels: the font's own width for that
   // size where it stores one (hdmx), else the design advance scaled and rounded.
   int Advance(unsigned glyph, int em) const;
-  // How wide a glyph's outline is at an em of `em` pixels, rounded up; 0 for a glyph with none
-  // or a font without outlines of that kind (glyf).
+  // The box around a glyph's outline in font units; all 0 for a glyph with none or a font
+  // without outlines of that kind (glyf).
+  struct Box {
+    int xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  };
+  Box OutlineBox(unsigned glyph) const;
+  // How wide a glyph's outline is at an em of `em` pixels, rounded up.
   int OutlineWidth(unsigned glyph, int em) const;
 
  private:
