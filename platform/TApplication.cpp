@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "AddressSpace.h"
 #include "ApplicationTitle.h"
 #include "ErrorText.h"
 #include "MessageBox.h"
 #include "ProgramPaths.h"
 #include "toolkit/EventGuard.h"
+#include "toolkit/ToolkitMessages.h"
 #include "toolkit/X11Window.h"
 
 TApplication* Application = nullptr;
@@ -33,6 +35,8 @@ void TApplication::ComponentFreed(TComponent* component) {
 
 void TApplication::Run() {
   if (!mainForm_) return;
+  // Where memory runs out the toolkit would draw on images it could not allocate.
+  if (!RoomInAddressSpace(kRoomToShowWindows)) EndProgram(kNotEnoughMemory);
   QWidget* window = mainForm_->Window();
   SetX11Identity(window, Title);
   switch (ShowCommand) {

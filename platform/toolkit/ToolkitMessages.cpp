@@ -115,6 +115,11 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 }  // namespace
 
+void EndProgram(const std::string& why) {
+  ending = true;
+  End(why);
+}
+
 void WatchToolkitMessages(const std::string& programTitle, void (*release)()) {
   std::snprintf(title, sizeof title, "%s", programTitle.c_str());
   releaseToolkitObjects = release;

@@ -16,3 +16,8 @@ void WatchToolkitMessages(const std::string& title, void (*release)());
 void ToolkitStarted();
 // Gives the toolkit's messages back to the handler that had them before.
 void StopWatchingToolkitMessages();
+
+// Ends the program as a lost display does: "<title>: <why>" on standard error, what holds
+// toolkit resources freed, status 1. For what the program cannot go on from, as when there is
+// no memory left to show an error box with.
+[[noreturn]] void EndProgram(const std::string& why);
