@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +55,32 @@ TEST(ProgramBlock, EscapingAllocationFailureSaysOutOfMemory) {
       testing::ExitedWithCode(1),
       "box:Application Error\\|Exception EOutOfMemory in module unit_tests at [0-9A-F]{8}\\.<CR>\n"
       "Out of memory\\.<CR>\n\\|taskmodal");
+}
+
+// An object of the toolkit's whose handling of an event runs out of memory.
+class RunsOutOfMemory : public QObject {
+ public:
+  bool event(QEvent*) override { throw std::bad_alloc(); }
+};
+
+// Where the toolkit's own handling of an event runs out of memory, the error box tells of it
+// once the event is over, and the program goes on.
+TEST(ProgramBlock, AnAllocationFailureInTheToolkitIsShownAndTheProgramGoesOn) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        PrepareChild();
+        std::_Exit(RunProgram([] {
+          RunsOutOfMemory object;
+          QEvent event(QEvent::User);
+          QCoreApplication::sendEvent(&object, &event);
+          std::fprintf(stderr, "event over\n");
+          QCoreApplication::processEvents();
+          std::fprintf(stderr, "went on\n");
+        }));
+      },
+      testing::ExitedWithCode(0),
+      "\nevent over\nbox:unit_tests\\|Out of memory\\.\\|owned\nwent on\n$");
 }
 
 TEST(ProgramBlock, NormalEndIsZeroAndTheShowCommandIsTakenOnce) {
